@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/lib/datevalue.h"
+
+#include <QString>
+#include <QStringView>
+
+// The named formats, rendered with the regional settings of QLocale():
+// "General Number", "Currency", "Fixed", "Standard", "Percent", "Scientific", "Yes/No",
+// "True/False", "On/Off", "General Date", "Long Date", "Medium Date", "Short Date",
+// "Long Time", "Medium Time", "Short Time". Names match without regard to case.
+// An unknown name raises run-time error 5.
+namespace rt {
+
+enum class FirstDayOfWeek { System = 0, Sunday = 1, Monday = 2 };
+enum class FirstWeekOfYear { System = 0, FirstJan1 = 1, FirstFourDays = 2, FirstFullWeek = 3 };
+
+// A number: the number formats render it; the date and time formats read it as a date value.
+QString format(double value, QStringView formatName,
+               FirstDayOfWeek firstDay = FirstDayOfWeek::Sunday,
+               FirstWeekOfYear firstWeek = FirstWeekOfYear::FirstJan1);
+// A date value: the date and time formats render it; the number formats its serial.
+QString format(DateValue value, QStringView formatName,
+               FirstDayOfWeek firstDay = FirstDayOfWeek::Sunday,
+               FirstWeekOfYear firstWeek = FirstWeekOfYear::FirstJan1);
+
+} // namespace rt

@@ -1,0 +1,36 @@
+# Sourced by ./run and ./check: installs the Debian packages the suite needs, or says how.
+suite_packages=(
+  cmake g++ make qt6-base-dev qt6-translations-l10n
+  xvfb xauth x11-apps xdotool netpbm fonts-dejavu-core libbenchmark-dev
+)
+
+suite_install_deps() {
+  local missing=() pkg
+  for pkg in "${suite_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+      || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local line="apt-get update && apt-get install -y ${missing[*]}"
+  echo "Installing: ${missing[*]}" >&2
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "These packages are missing. Install them as root, then run this again:" >&2
+    echo "  sudo sh -c '$line'" >&2
+    return 1
+  fi
+}
+
+suite_build() {  # suite_build PRESET [TARGET...]
+  local preset=$1; shift
+  cmake --preset "$preset" >/dev/null || return 1
+  if [ $# -gt 0 ]; then
+    cmake --build --preset "$preset" --parallel "$(nproc)" --target "$@"
+  else
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+  fi
+}
