@@ -1,0 +1,365 @@
+#include "runtime/host/form.h"
+
+#include "runtime/host/graphicalcontrol.h"
+#include "runtime/lib/error.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+Form::Form(double clientWidth, double clientHeight)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
+}
+
+Form::~Form() = default;
+
+void Form::start()
+{
+    described_ = true;
+    emit Initialize();
+    touch();
+    if (!unloaded_)
+        Show();
+}
+
+void Form::touch()
+{
+    if (described_ && !loaded_ && !loading_ && !unloaded_)
+        load();
+}
+
+void Form::load()
+{
+    loading_ = true;
+    emit Load();
+    loading_ = false;
+    loaded_ = true;
+}
+
+QString Form::Caption() const
+{
+    const_cast<Form*>(this)->touch();
+    return windowTitle();
+}
+
+void Form::setCaption(const QString& caption)
+{
+    touch();
+    setWindowTitle(caption);
+}
+
+double Form::Width() const
+{
+    const_cast<Form*>(this)->touch();
+    if (isVisible())
+        return pixelsToTwips(frameGeometry().width());
+    return outerWidth_.value_or(pixelsToTwips(width()));
+}
+
+double Form::Height() const
+{
+    const_cast<Form*>(this)->touch();
+    if (isVisible())
+        return pixelsToTwips(frameGeometry().height());
+    return outerHeight_.value_or(pixelsToTwips(height()));
+}
+
+void Form::setWidth(double twips)
+{
+    touch();
+    outerWidth_ = twips;
+    applyOuterSize();
+}
+
+void Form::setHeight(double twips)
+{
+    touch();
+    outerHeight_ = twips;
+    applyOuterSize();
+}
+
+// The frame that the window manager draws is known only once the window is on screen;
+// before that the client area takes the whole outer size, and the size is applied again
+// when the frame becomes known.
+void Form::applyOuterSize()
+{
+    const QMargins frame = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+    const int clientWidth = outerWidth_ ? twipsToPixels(*outerWidth_) - frame.left() - frame.right() : width();
+    const int clientHeight = outerHeight_ ? twipsToPixels(*outerHeight_) - frame.top() - frame.bottom() : height();
+    resize(std::max(1, clientWidth), std::max(1, clientHeight));
+}
+
+QColor Form::BackColor() const
+{
+    const_cast<Form*>(this)->touch();
+    return palette().color(QPalette::Window);
+}
+
+void Form::setBackColor(const QColor& color)
+{
+    touch();
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    setPalette(colors);
+    setAutoFillBackground(true);
+}
+
+bool Form::MaxButton() const
+{
+    return windowFlags().testFlag(Qt::WindowMaximizeButtonHint) || !windowFlags().testFlag(Qt::CustomizeWindowHint);
+}
+
+void Form::setMaxButton(bool shown)
+{
+    touch();
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                            | Qt::WindowCloseButtonHint;
+    if (shown)
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool visible = isVisible();
+    setWindowFlags(flags);
+    if (visible)
+        show();
+}
+
+int Form::StartUpPosition() const
+{
+    return 3;
+}
+
+void Form::setStartUpPosition(int)
+{
+    touch();
+}
+
+void Form::Show()
+{
+    touch();
+    if (!unloaded_)
+        show();
+}
+
+void Form::Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
+    hide();
+    emit unloaded();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    event->accept();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    applyTabOrder();
+    focusFirstControl();
+    if (outerWidth_ || outerHeight_)
+        QTimer::singleShot(0, this, &Form::applyOuterSize);
+}
+
+void Form::applyTabOrder()
+{
+    std::vector<QWidget*> order;
+    for (QWidget* control : tabControls_) {
+        if (control->property("TabIndex").toInt() >= 0)
+            order.push_back(control);
+    }
+    std::stable_sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) {
+        return a->property("TabIndex").toInt() < b->property("TabIndex").toInt();
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    tabControls_ = std::move(order);
+}
+
+void Form::focusFirstControl()
+{
+    for (QWidget* control : tabControls_) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QPushButton* Form::buttonWith(const char* property) const
+{
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->property(property).toBool() && button->isEnabled() && button->isVisibleTo(this))
+            return button;
+    }
+    return nullptr;
+}
+
+// A plain window gets no help from Qt with Enter and Esc: Enter clicks the focused button,
+// or else the Default button; Esc clicks the Cancel button.
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((enter || escape) && modifiers == Qt::NoModifier) {
+        QPushButton* button = nullptr;
+        if (enter)
+            button = qobject_cast<QPushButton*>(focusWidget());
+        if (!button)
+            button = buttonWith(enter ? "Default" : "Cancel");
+        if (button) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::Print(const QString& text)
+{
+    touch();
+    const QPointF position(printPosition_.x() / TwipsPerPixel, printPosition_.y() / TwipsPerPixel);
+    printed_.append({position, text});
+    printedLines_.append(text);
+    const QFontMetricsF metrics(font());
+    update(QRectF(position, QSizeF(width() - position.x(), metrics.lineSpacing())).toAlignedRect());
+    printPosition_ = QPointF(0, printPosition_.y() + pixelsToTwips(metrics.lineSpacing()));
+}
+
+double Form::CurrentX() const
+{
+    return printPosition_.x();
+}
+
+double Form::CurrentY() const
+{
+    return printPosition_.y();
+}
+
+void Form::setCurrentX(double x)
+{
+    touch();
+    printPosition_.setX(x);
+}
+
+void Form::setCurrentY(double y)
+{
+    touch();
+    printPosition_.setY(y);
+}
+
+// Tab stops every fourteen widths of a digit zero, the print zone of a fixed-pitch screen.
+double Form::tabStopWidth() const
+{
+    return QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')) * 14;
+}
+
+void Form::paintPrintedText(QPainter& painter) const
+{
+    const QFontMetricsF metrics(font());
+    const double stop = tabStopWidth();
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const PrintedText& line : printed_) {
+        double x = line.position.x();
+        const double baseline = line.position.y() + metrics.ascent();
+        const QStringList pieces = line.text.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                x = (std::floor(x / stop) + 1) * stop;
+            painter.drawText(QPointF(x, baseline), pieces[i]);
+            x += metrics.horizontalAdvance(pieces[i]);
+        }
+    }
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintPrintedText(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const GraphicalControl* control : graphical_)
+        control->paint(painter);
+}
+
+void Form::addGraphical(GraphicalControl* control)
+{
+    graphical_.push_back(control);
+}
+
+void Form::removeGraphical(GraphicalControl* control)
+{
+    std::erase(graphical_, control);
+}
+
+void Form::Scale(double x1, double y1, double x2, double y2)
+{
+    touch();
+    if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)) || x1 == x2 || y1 == y2)
+        throw RuntimeError(InvalidCallOrArgument,
+                           QStringLiteral("Масштаб (%1; %2)-(%3; %4) не задает область")
+                               .arg(x1).arg(y1).arg(x2).arg(y2));
+    scale_ = UserScale{x1, y1, x2 - x1, y2 - y1, pixelsToTwips(width()), pixelsToTwips(height())};
+}
+
+double Form::unitsToTwipsX(double x) const
+{
+    return scale_ ? (x - scale_->left) * scale_->clientWidth / scale_->width : x;
+}
+
+double Form::unitsToTwipsY(double y) const
+{
+    return scale_ ? (y - scale_->top) * scale_->clientHeight / scale_->height : y;
+}
+
+double Form::twipsToUnitsX(double twips) const
+{
+    return scale_ ? scale_->left + twips * scale_->width / scale_->clientWidth : twips;
+}
+
+double Form::twipsToUnitsY(double twips) const
+{
+    return scale_ ? scale_->top + twips * scale_->height / scale_->clientHeight : twips;
+}
+
+double Form::unitsToTwipsWidth(double width) const
+{
+    return scale_ ? width * scale_->clientWidth / std::abs(scale_->width) : width;
+}
+
+double Form::unitsToTwipsHeight(double height) const
+{
+    return scale_ ? height * scale_->clientHeight / std::abs(scale_->height) : height;
+}
+
+double Form::twipsToUnitsWidth(double twips) const
+{
+    return scale_ ? twips * std::abs(scale_->width) / scale_->clientWidth : twips;
+}
+
+double Form::twipsToUnitsHeight(double twips) const
+{
+    return scale_ ? twips * std::abs(scale_->height) / scale_->clientHeight : twips;
+}
+
+} // namespace rt

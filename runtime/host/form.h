@@ -1,0 +1,178 @@
+#pragma once
+
+#include "runtime/host/dispatch.h"
+#include "runtime/host/twips.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPushButton;
+
+namespace rt {
+
+class GraphicalControl;
+
+// A form: one top-level window that hosts controls and runs its program's handlers.
+//
+// A program derives Form1 from it. Form1's constructor is the form description: it creates
+// each control with add<>() and connects each handled event with on(). Then start() runs
+// Initialize; the first touch of the form or a control (within Initialize, or right after
+// it) runs Load; then the form is shown. Unloading it ends the program.
+class Form : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(double Width READ Width WRITE setWidth)
+    Q_PROPERTY(double Height READ Height WRITE setHeight)
+    Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(bool MaxButton READ MaxButton WRITE setMaxButton)
+    Q_PROPERTY(int StartUpPosition READ StartUpPosition WRITE setStartUpPosition)
+    Q_PROPERTY(double CurrentX READ CurrentX WRITE setCurrentX)
+    Q_PROPERTY(double CurrentY READ CurrentY WRITE setCurrentY)
+    Q_PROPERTY(QStringList printedLines READ printedLines)
+
+public:
+    // clientWidth, clientHeight: the client area of the description, in twips.
+    Form(double clientWidth, double clientHeight);
+    ~Form() override;
+
+    // Runs Initialize, loads the form if Initialize did not touch it, and shows it.
+    void start();
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    // The outer size of the window, in twips.
+    double Width() const;
+    double Height() const;
+    void setWidth(double twips);
+    void setHeight(double twips);
+    QColor BackColor() const;
+    void setBackColor(const QColor& color);
+    bool MaxButton() const;
+    void setMaxButton(bool shown);
+    // 3: where the window manager puts new windows; the only placement offered.
+    int StartUpPosition() const;
+    void setStartUpPosition(int position);
+
+    void Show();
+    void Unload();
+
+    // Writes a line at the print position and moves to the start of the next line. A tab
+    // moves to the next tab stop. What is printed is kept and repainted.
+    void Print(const QString& text);
+    double CurrentX() const;
+    double CurrentY() const;
+    void setCurrentX(double x);
+    void setCurrentY(double y);
+    QStringList printedLines() const { return printedLines_; }
+    // The distance between tab stops, in pixels.
+    double tabStopWidth() const;
+
+    // Maps the client area's top-left corner to (x1, y1) and its bottom-right to (x2, y2);
+    // shapes and lines are then placed in these units.
+    void Scale(double x1, double y1, double x2, double y2);
+    double unitsToTwipsX(double x) const;
+    double unitsToTwipsY(double y) const;
+    double twipsToUnitsX(double twips) const;
+    double twipsToUnitsY(double twips) const;
+    double unitsToTwipsWidth(double width) const;
+    double unitsToTwipsHeight(double height) const;
+    double twipsToUnitsWidth(double twips) const;
+    double twipsToUnitsHeight(double twips) const;
+
+    bool isLoaded() const { return loaded_; }
+    bool isUnloaded() const { return unloaded_; }
+    // Loads the form if the description is over and it has not loaded yet.
+    void touch();
+
+    // Graphical controls (shapes and lines) are painted by the form, in the order added.
+    void addGraphical(GraphicalControl* control);
+    void removeGraphical(GraphicalControl* control);
+
+signals:
+    void Initialize();
+    void Load();
+    // Emitted once when the form unloads; the application ends the program on it.
+    void unloaded();
+
+protected:
+    // The form description's helpers.
+    template <class Control>
+    Control* add(const char* name, QWidget* container, double left, double top, double width,
+                 double height, int tabIndex = -1)
+    {
+        auto* control = new Control(container ? container : this);
+        control->setObjectName(QLatin1String(name));
+        control->describe(QRectF(left, top, width, height), tabIndex);
+        control->describeDefaults();
+        tabControls_.push_back(control);
+        return control;
+    }
+    template <class Control>
+    Control* add(const char* name, double left, double top, double width, double height,
+                 int tabIndex = -1)
+    {
+        return add<Control>(name, nullptr, left, top, width, height, tabIndex);
+    }
+    // A control without a place (a timer) or one placed in the form's units (a shape or a
+    // line), whose constructor takes the form and its description.
+    template <class Control, class... Args>
+    Control* addUnplaced(const char* name, Args... description)
+    {
+        auto* control = new Control(this, description...);
+        control->setObjectName(QLatin1String(name));
+        return control;
+    }
+
+    // Connects a control's event to a handler of the derived form, through the dispatch guard.
+    template <class Sender, class Signal, class Derived>
+    void on(Sender* sender, Signal signal, void (Derived::*handler)())
+    {
+        Derived* self = static_cast<Derived*>(this);
+        connect(sender, signal, this, [self, handler, sender] {
+            dispatch(sender, [self, handler] { (self->*handler)(); });
+        });
+    }
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct PrintedText {
+        QPointF position;  // pixels
+        QString text;
+    };
+    struct UserScale {
+        double left, top, width, height;       // in the user's units
+        double clientWidth, clientHeight;      // in twips when the scale was set
+    };
+
+    void load();
+    void applyTabOrder();
+    void focusFirstControl();
+    void applyOuterSize();
+    void paintPrintedText(QPainter& painter) const;
+    QPushButton* buttonWith(const char* property) const;
+
+    bool described_ = false;
+    bool loading_ = false;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool shownOnce_ = false;
+    std::optional<double> outerWidth_, outerHeight_;  // twips, when set by code
+    QPointF printPosition_;                            // twips
+    QList<PrintedText> printed_;
+    QStringList printedLines_;
+    std::optional<UserScale> scale_;
+    std::vector<QWidget*> tabControls_;
+    std::vector<GraphicalControl*> graphical_;
+};
+
+} // namespace rt

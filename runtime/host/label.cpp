@@ -1,0 +1,50 @@
+#include "runtime/host/label.h"
+
+#include "runtime/lib/error.h"
+
+namespace rt {
+
+Label::Label(QWidget* container) : WindowedControl<QLabel>(container)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::describeDefaults()
+{
+    QLabel::setText(objectName());
+}
+
+QString Label::Caption() const
+{
+    touch();
+    return text();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    touch();
+    if (caption != text())
+        QLabel::setText(caption);
+}
+
+int Label::BorderStyle() const
+{
+    touch();
+    return frameShape() == QFrame::NoFrame ? 0 : 1;
+}
+
+void Label::setBorderStyle(int style)
+{
+    touch();
+    if (style != 0 && style != 1)
+        throw RuntimeError(InvalidCallOrArgument,
+                           QStringLiteral("Значение %1 свойства BorderStyle вне диапазона от 0 до 1").arg(style));
+    setFrameStyle(style == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    setMargin(style == 1 ? 1 : 0);
+}
+
+} // namespace rt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/host/windowedcontrol.h"
+
+#include <QLabel>
+
+namespace rt {
+
+// A caption that wraps at word boundaries within its width. BorderStyle 1 draws a single
+// line around it. It never takes the focus.
+class Label : public WindowedControl<QLabel> {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(double Left READ Left WRITE setLeft)
+    Q_PROPERTY(double Top READ Top WRITE setTop)
+    Q_PROPERTY(double Width READ Width WRITE setWidth)
+    Q_PROPERTY(double Height READ Height WRITE setHeight)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+
+public:
+    explicit Label(QWidget* container);
+
+    QString Caption() const;
+    // Setting the caption it already has repaints nothing.
+    void setCaption(const QString& caption);
+    int BorderStyle() const;
+    void setBorderStyle(int style);
+
+    void describeDefaults();
+};
+
+} // namespace rt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/host/windowedcontrol.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+namespace rt {
+
+// A single-line text field. Change is raised whenever its text changes, typed or set by
+// code; setting the text it already has raises nothing.
+class TextBox : public WindowedControl<QLineEdit> {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY Change)
+    Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(double Left READ Left WRITE setLeft)
+    Q_PROPERTY(double Top READ Top WRITE setTop)
+    Q_PROPERTY(double Width READ Width WRITE setWidth)
+    Q_PROPERTY(double Height READ Height WRITE setHeight)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+
+public:
+    explicit TextBox(QWidget* container);
+
+    QString Text() const;
+    void setText(const QString& text);
+    // The colour the field paints its background with, enabled or not.
+    QColor BackColor() const;
+    void setBackColor(const QColor& color);
+
+    void describeDefaults();
+
+signals:
+    void Change();
+};
+
+} // namespace rt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/host/formtouch.h"
+#include "runtime/host/twips.h"
+
+#include <QWidget>
+
+namespace rt {
+
+// What every windowed control shares: its place and size in twips within its container,
+// Visible, Enabled, its tab index and SetFocus. Each control class declares these as Qt
+// properties under the same names (moc does not read this template).
+template <class Base>
+class WindowedControl : public Base {
+public:
+    explicit WindowedControl(QWidget* container) : Base(container) {}
+
+    double Left() const { touch(); return twips_.left(); }
+    double Top() const { touch(); return twips_.top(); }
+    double Width() const { touch(); return twips_.width(); }
+    double Height() const { touch(); return twips_.height(); }
+    void setLeft(double twips) { touch(); twips_.moveLeft(twips); applyGeometry(); }
+    void setTop(double twips) { touch(); twips_.moveTop(twips); applyGeometry(); }
+    void setWidth(double twips) { touch(); twips_.setWidth(twips); applyGeometry(); }
+    void setHeight(double twips) { touch(); twips_.setHeight(twips); applyGeometry(); }
+
+    bool Visible() const { touch(); return !this->isHidden(); }
+    void setVisible(bool visible) override { touch(); Base::setVisible(visible); }
+
+    // A control's own setting, whatever its container's.
+    bool Enabled() const { touch(); return !this->testAttribute(Qt::WA_ForceDisabled); }
+    void setEnabled(bool enabled) { touch(); Base::setEnabled(enabled); }
+
+    int TabIndex() const { return tabIndex_; }
+    void setTabIndex(int index) { touch(); tabIndex_ = index; }
+
+    void SetFocus() { touch(); this->setFocus(Qt::OtherFocusReason); }
+
+    // Used by the form description only: places the control without loading the form.
+    void describe(const QRectF& twips, int tabIndex)
+    {
+        twips_ = twips;
+        tabIndex_ = tabIndex;
+        applyGeometry();
+    }
+
+protected:
+    void touch() const { touchForm(this); }
+
+private:
+    void applyGeometry() { this->setGeometry(twipsToPixels(twips_)); }
+
+    QRectF twips_;
+    int tabIndex_ = -1;
+};
+
+} // namespace rt
