@@ -1,6 +1,7 @@
 #include "runtime/host/form.h"
 
 #include "runtime/host/graphicalcontrol.h"
+#include "runtime/host/printlayout.h"
 #include "runtime/lib/error.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,11 @@ Form::Form(double clientWidth, double clientHeight)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    // A form keeps a font of its own, 8 points of the desktop's family, whatever the
+    // desktop's size: the form descriptions' captions are laid out for it.
+    QFont own = font();
+    own.setPointSizeF(8);
+    setFont(own);
     resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
 }
 
@@ -269,10 +275,9 @@ void Form::setCurrentY(double y)
     printPosition_.setY(y);
 }
 
-// Tab stops every fourteen widths of a digit zero, the print zone of a fixed-pitch screen.
 double Form::tabStopWidth() const
 {
-    return QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')) * 14;
+    return rt::tabStopWidth(QFontMetricsF(font()));
 }
 
 void Form::paintPrintedText(QPainter& painter) const
@@ -281,15 +286,9 @@ void Form::paintPrintedText(QPainter& painter) const
     const double stop = tabStopWidth();
     painter.setPen(palette().color(QPalette::WindowText));
     for (const PrintedText& line : printed_) {
-        double x = line.position.x();
         const double baseline = line.position.y() + metrics.ascent();
-        const QStringList pieces = line.text.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
-                x = (std::floor(x / stop) + 1) * stop;
-            painter.drawText(QPointF(x, baseline), pieces[i]);
-            x += metrics.horizontalAdvance(pieces[i]);
-        }
+        for (const PrintedPiece& piece : layoutPrintedLine(line.text, line.position.x(), metrics, stop))
+            painter.drawText(QPointF(piece.x, baseline), piece.text);
     }
 }
 

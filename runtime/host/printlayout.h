@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QList>
+#include <QString>
+
+namespace rt {
+
+// Where the pieces of a printed line go: a tab moves to the next tab stop beyond the
+// present position.
+struct PrintedPiece {
+    double x;  // pixels
+    QString text;
+};
+
+QList<PrintedPiece> layoutPrintedLine(const QString& line, double startX, const QFontMetricsF& metrics,
+                                      double tabStop);
+
+// The distance between tab stops for a font, in pixels.
+double tabStopWidth(const QFontMetricsF& metrics);
+
+} // namespace rt

@@ -1,0 +1,367 @@
+#include "runtime/host/commandbutton.h"
+#include "runtime/host/form.h"
+#include "runtime/host/frame.h"
+#include "runtime/host/label.h"
+#include "runtime/host/line.h"
+#include "runtime/host/optionbutton.h"
+#include "runtime/host/printlayout.h"
+#include "runtime/host/textbox.h"
+#include "runtime/host/timer.h"
+#include "runtime/lib/error.h"
+#include "runtime/testing/scripteddialogs.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// A form with one of each kind of control, and a log of its handlers.
+class SampleForm : public rt::Form {
+    Q_OBJECT
+public:
+    explicit SampleForm(bool touchInInitialize) : rt::Form(4000, 3000), touchInInitialize_(touchInInitialize)
+    {
+        Label1 = add<rt::Label>("Label1", 0, 0, 1000, 300, 0);
+        Text1 = add<rt::TextBox>("Text1", 1200, 0, 1500, 375, 3);
+        Text2 = add<rt::TextBox>("Text2", 1200, 400, 1500, 375, 1);
+        Text3 = add<rt::TextBox>("Text3", 1200, 800, 1500, 375, 2);
+        Frame1 = add<rt::Frame>("Frame1", 0, 1200, 1800, 1200, 4);
+        Option1 = add<rt::OptionButton>("Option1", Frame1, 120, 240, 1500, 300, 5);
+        Option2 = add<rt::OptionButton>("Option2", Frame1, 120, 600, 1500, 300, 6);
+        Option3 = add<rt::OptionButton>("Option3", 2000, 1300, 1500, 300, 7);
+        Command1 = add<rt::CommandButton>("Command1", 2000, 1800, 1200, 400, 8);
+        Command2 = add<rt::CommandButton>("Command2", 2000, 2300, 1200, 400, 9);
+        Timer1 = addUnplaced<rt::Timer>("Timer1");
+        Line1 = addUnplaced<rt::Line>("Line1", 0.0, 0.0, 1500.0, 1500.0);
+
+        on(this, &SampleForm::Initialize, &SampleForm::Form_Initialize);
+        on(this, &SampleForm::Load, &SampleForm::Form_Load);
+        on(Text1, &rt::TextBox::Change, &SampleForm::Text1_Change);
+        on(Option1, &rt::OptionButton::Click, &SampleForm::Option1_Click);
+        on(Option3, &rt::OptionButton::Click, &SampleForm::Option3_Click);
+        on(Command1, &rt::CommandButton::Click, &SampleForm::Command1_Click);
+        on(Command2, &rt::CommandButton::Click, &SampleForm::Command2_Click);
+    }
+
+    QStringList log;
+    rt::Label* Label1;
+    rt::TextBox *Text1, *Text2, *Text3;
+    rt::Frame* Frame1;
+    rt::OptionButton *Option1, *Option2, *Option3;
+    rt::CommandButton *Command1, *Command2;
+    rt::Timer* Timer1;
+    rt::Line* Line1;
+
+private:
+    void Form_Initialize()
+    {
+        log << u"Initialize"_s;
+        if (touchInInitialize_) {
+            setCaption(u"Пример"_s);
+            log << (isVisible() ? u"visible after the first touch"_s : u"hidden after the first touch"_s);
+        }
+    }
+    void Form_Load()
+    {
+        log << u"Load"_s;
+        Command1->setCaption(u"&Вычислить"_s);
+        Command1->setDefault(true);
+        Command2->setCaption(u"&Отмена"_s);
+        Command2->setCancel(true);
+        Show();
+    }
+    void Text1_Change() { log << u"Text1_Change "_s + Text1->Text(); }
+    void Option1_Click() { log << u"Option1_Click"_s; }
+    void Option3_Click() { log << u"Option3_Click"_s; }
+    void Command1_Click() { log << u"Command1_Click"_s; }
+    void Command2_Click()
+    {
+        log << u"Command2_Click"_s;
+        throw rt::RuntimeError(rt::TypeMismatch, u"Текст «x» не является числом"_s);
+    }
+
+    bool touchInInitialize_;
+};
+
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startOrder_data();
+    void startOrder();
+    void descriptionDoesNotLoad();
+    void automationNames();
+    void twipsGeometry();
+    void firstFocusSkipsLabelsDisabledAndHidden();
+    void tabFollowsTabIndex();
+    void enterAndEscape_data();
+    void enterAndEscape();
+    void acceleratorWithAlt();
+    void changeFromCode();
+    void optionValueFromCode();
+    void runtimeErrorIsReported();
+    void printKeepsLines();
+    void printTabsLineUpNamedFormats();
+    void scaleMapsTheClientArea();
+    void lineRepaintsOnlyOnChange();
+    void unloadStopsTimersAndEnds();
+};
+
+void FormTest::startOrder_data()
+{
+    QTest::addColumn<bool>("touchInInitialize");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Initialize touches the form: Load runs inside it")
+        << true << QStringList{u"Initialize"_s, u"Load"_s, u"visible after the first touch"_s};
+    QTest::newRow("Initialize touches nothing: Load runs after it")
+        << false << QStringList{u"Initialize"_s, u"Load"_s};
+}
+
+void FormTest::startOrder()
+{
+    QFETCH(bool, touchInInitialize);
+    QFETCH(QStringList, expected);
+    SampleForm form(touchInInitialize);
+    QVERIFY(form.log.isEmpty());
+    form.start();
+    QCOMPARE(form.log, expected);
+    QVERIFY(form.isVisible());
+}
+
+void FormTest::descriptionDoesNotLoad()
+{
+    SampleForm form(false);
+    form.Text1->setText(u"before start"_s);
+    QVERIFY(!form.isLoaded());
+    QVERIFY(!form.log.contains(u"Load"_s));
+}
+
+void FormTest::automationNames()
+{
+    SampleForm form(false);
+    form.start();
+    QCOMPARE(form.objectName(), u"Form1"_s);
+    QCOMPARE(form.findChild<QLineEdit*>(u"Text1"_s), form.Text1);
+    QVERIFY(form.findChild<QTimer*>(u"Timer1"_s));
+    QCOMPARE(form.Command1->property("Caption").toString(), u"&Вычислить"_s);
+    QVERIFY(form.Text1->setProperty("Text", u"abc"_s));
+    QCOMPARE(form.Text1->text(), u"abc"_s);
+    form.Text2->setProperty("Enabled", false);
+    QVERIFY(!form.Text2->isEnabled());
+    form.Text3->setProperty("Visible", false);
+    QVERIFY(form.Text3->isHidden());
+    form.Text2->setProperty("BackColor", QColor(Qt::red));
+    QCOMPARE(form.Text2->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::red));
+    form.setProperty("BackColor", QColor(Qt::blue));
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::blue));
+    QCOMPARE(form.property("Caption").toString(), form.windowTitle());
+}
+
+void FormTest::twipsGeometry()
+{
+    SampleForm form(false);
+    QCOMPARE(form.size(), QSize(267, 200));
+    QCOMPARE(form.Text2->geometry(), QRect(80, 27, 100, 25));
+    QCOMPARE(form.Option1->parentWidget(), form.Frame1);
+    QCOMPARE(form.Option1->geometry().topLeft(), QPoint(8, 16));
+    form.start();
+    form.Text2->setLeft(1500);
+    QCOMPARE(form.Text2->property("Left").toDouble(), 1500.0);
+    QCOMPARE(form.Text2->x(), 100);
+}
+
+void FormTest::firstFocusSkipsLabelsDisabledAndHidden()
+{
+    SampleForm form(false);
+    // Tab indexes: Label1 0, Text2 1, Text3 2, Text1 3.
+    form.Text2->describe(QRectF(1200, 400, 1500, 375), 1);
+    form.Text2->setEnabled(false);
+    form.Text3->setVisible(false);
+    form.start();
+    QCOMPARE(form.focusWidget(), form.Text1);
+}
+
+void FormTest::tabFollowsTabIndex()
+{
+    SampleForm form(false);
+    form.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.focusWidget(), form.Text2);
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        visited << form.focusWidget()->objectName();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{u"Text2"_s, u"Text3"_s, u"Text1"_s, u"Option1"_s, u"Option3"_s,
+                                   u"Command1"_s}));
+}
+
+void FormTest::enterAndEscape_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("Enter in a text box clicks the Default button") << u"Text1"_s << int(Qt::Key_Return) << u"Command1_Click"_s;
+    QTest::newRow("keypad Enter in a text box") << u"Text3"_s << int(Qt::Key_Enter) << u"Command1_Click"_s;
+    QTest::newRow("Enter on an option button") << u"Option1"_s << int(Qt::Key_Return) << u"Command1_Click"_s;
+    QTest::newRow("Enter on another button clicks that one") << u"Command2"_s << int(Qt::Key_Return) << u"Command2_Click"_s;
+    QTest::newRow("Esc in a text box clicks the Cancel button") << u"Text1"_s << int(Qt::Key_Escape) << u"Command2_Click"_s;
+    QTest::newRow("Esc on the Default button") << u"Command1"_s << int(Qt::Key_Escape) << u"Command2_Click"_s;
+}
+
+void FormTest::enterAndEscape()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, clicked);
+    rt::testing::ScriptedDialogs dialogs;
+    SampleForm form(false);
+    form.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* target = form.findChild<QWidget*>(focus);
+    target->setFocus();
+    form.log.clear();
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(form.log, QStringList{clicked});
+}
+
+void FormTest::acceleratorWithAlt()
+{
+    rt::testing::ScriptedDialogs dialogs;
+    SampleForm form(false);
+    form.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.log.clear();
+    QTest::sendKeyEvent(QTest::Click, &form, Qt::Key(0x41E), u"о"_s, Qt::AltModifier);
+    // An accelerator presses the button and releases it a moment later, as a click does.
+    QTRY_COMPARE(form.log, QStringList{u"Command2_Click"_s});
+}
+
+void FormTest::changeFromCode()
+{
+    SampleForm form(false);
+    form.start();
+    form.log.clear();
+    form.Text1->setText(u"1"_s);
+    form.Text1->setText(u"1"_s);
+    form.Text1->setText(QString());
+    QCOMPARE(form.log, (QStringList{u"Text1_Change 1"_s, u"Text1_Change "_s}));
+    QTest::keyClicks(form.Text1, u"ab"_s);
+    QCOMPARE(form.log.mid(2), (QStringList{u"Text1_Change a"_s, u"Text1_Change ab"_s}));
+}
+
+void FormTest::optionValueFromCode()
+{
+    SampleForm form(false);
+    form.start();
+    form.Option3->setValue(true);
+    form.Option2->setValue(true);
+    form.log.clear();
+    form.Option1->setValue(true);
+    QCOMPARE(form.log, QStringList{u"Option1_Click"_s});
+    QVERIFY(form.Option1->Value());
+    QVERIFY(!form.Option2->Value());
+    QVERIFY2(form.Option3->Value(), "a button in another container keeps its value");
+    form.Option1->setValue(false);
+    QVERIFY(!form.Option1->Value());
+    QVERIFY(!form.Option2->Value());
+}
+
+void FormTest::runtimeErrorIsReported()
+{
+    rt::testing::ScriptedDialogs dialogs;
+    QCoreApplication::setApplicationName(u"sample"_s);
+    SampleForm form(false);
+    form.start();
+    form.Command2->click();
+    QCOMPARE(dialogs.log(), QStringList{u"sample|16|Ошибка выполнения 13: Несоответствие типа.\nТекст «x» не является числом"_s});
+    form.log.clear();
+    form.Command1->click();
+    QCOMPARE(form.log, QStringList{u"Command1_Click"_s});
+}
+
+void FormTest::printKeepsLines()
+{
+    SampleForm form(false);
+    form.start();
+    form.Print(u"First\tone"_s);
+    form.Print(u"Second\t\ttwo"_s);
+    QCOMPARE(form.property("printedLines").toStringList(), (QStringList{u"First\tone"_s, u"Second\t\ttwo"_s}));
+    const QImage once = form.grab().toImage();
+    form.repaint();
+    QCOMPARE(form.grab().toImage(), once);
+    QVERIFY(form.CurrentY() > 0);
+    QCOMPARE(form.CurrentX(), 0.0);
+}
+
+void FormTest::printTabsLineUpNamedFormats()
+{
+    SampleForm form(false);
+    const QFontMetricsF metrics(form.font());
+    const QStringList lines{u"General Number\t1"_s, u"Currency\t1"_s,   u"Fixed\t\t1"_s,      u"Standard\t1"_s,
+                            u"Percent\t\t1"_s,      u"Scientific\t1"_s, u"Yes/No\t\t1"_s,     u"True/False\t1"_s,
+                            u"On/Off\t\t1"_s,       u"General Date\t1"_s, u"Long Date\t1"_s, u"Medium Date\t1"_s,
+                            u"Short Date\t1"_s,     u"Long Time\t1"_s,  u"Medium Time\t1"_s,  u"Short Time\t1"_s};
+    const double column = rt::layoutPrintedLine(lines.first(), 0, metrics, form.tabStopWidth()).last().x;
+    for (const QString& line : lines)
+        QCOMPARE(rt::layoutPrintedLine(line, 0, metrics, form.tabStopWidth()).last().x, column);
+}
+
+void FormTest::scaleMapsTheClientArea()
+{
+    SampleForm form(false);
+    form.start();
+    form.Scale(-1, -1, 10.0 / 3, 1);
+    QCOMPARE(form.unitsToTwipsX(-1), 0.0);
+    QCOMPARE(form.unitsToTwipsY(1), form.height() * 15.0);
+    QVERIFY(qFuzzyCompare(form.unitsToTwipsX(10.0 / 3), form.width() * 15.0));
+    QCOMPARE(form.Line1->X2(), float(form.twipsToUnitsX(1500)));
+    form.Line1->setX2(0.5);
+    QCOMPARE(form.Line1->X2(), 0.5);
+    QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, form.Scale(0, 0, 0, 1));
+}
+
+void FormTest::lineRepaintsOnlyOnChange()
+{
+    SampleForm form(false);
+    form.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(50);
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* count;
+        explicit PaintCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter(&paints);
+    form.installEventFilter(&counter);
+    form.Line1->setX1(0);
+    form.Line1->setY1(0);
+    form.Line1->setX2(1500);
+    form.Line1->setY2(1500);
+    QTest::qWait(50);
+    QCOMPARE(paints, 0);
+    form.Line1->setX2(900);
+    QTRY_VERIFY(paints > 0);
+}
+
+void FormTest::unloadStopsTimersAndEnds()
+{
+    SampleForm form(false);
+    form.start();
+    form.Timer1->setInterval(100);
+    QVERIFY(form.Timer1->isActive());
+    QSignalSpy ended(&form, &rt::Form::unloaded);
+    form.close();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(form.isUnloaded());
+}
+
+QTEST_MAIN(FormTest)
+#include "tst_form.moc"
