@@ -1,0 +1,114 @@
+#include "components/updown/updown.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+class UpDownTest : public QObject {
+    Q_OBJECT
+private slots:
+    void steps_data();
+    void steps();
+    void valueFromCodeIsClamped_data();
+    void valueFromCodeIsClamped();
+    void userInput();
+};
+
+using Steps = QList<int>;  // +1 up, -1 down
+
+void UpDownTest::steps_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<Steps>("values");  // after each step
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("up from 0 to 7 stops at 7") << 0 << 7 << 0 << Steps(9, +1) << Steps{1, 2, 3, 4, 5, 6, 7, 7, 7} << 7;
+    QTest::newRow("down stops at Min") << 2 << 12 << 3 << Steps{-1, -1, -1} << Steps{2, 2, 2} << 1;
+    QTest::newRow("Min above Max: up stays within both")
+        << 2 << 0 << 2 << Steps{+1, -1, -1, -1, +1} << Steps{2, 1, 0, 0, 1} << 3;
+    QTest::newRow("Min equal to Max: no step") << 5 << 5 << 5 << Steps{+1, -1} << Steps{5, 5} << 0;
+    QTest::newRow("at the top of the int range") << 2147483646 << 2147483647 << 2147483646 << Steps{+1, +1}
+                                                 << Steps{2147483647, 2147483647} << 1;
+}
+
+void UpDownTest::steps()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, start);
+    QFETCH(Steps, steps);
+    QFETCH(Steps, values);
+    QFETCH(int, changes);
+
+    rt::UpDown spin(nullptr);
+    spin.setMin(min);
+    spin.setMax(max);
+    spin.setValue(start);
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+    Steps seen;
+    for (int direction : steps) {
+        direction > 0 ? spin.stepUp() : spin.stepDown();
+        seen << spin.Value();
+    }
+    QCOMPARE(seen, values);
+    QCOMPARE(change.count(), changes);
+}
+
+void UpDownTest::valueFromCodeIsClamped_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("inside") << 0 << 10 << 4 << 4;
+    QTest::newRow("above Max") << 0 << 10 << 11 << 10;
+    QTest::newRow("below Min") << 2 << 10 << -5 << 2;
+    QTest::newRow("Min above Max, between them") << 2 << 0 << 1 << 1;
+    QTest::newRow("Min above Max, above both") << 2 << 0 << 3 << 2;
+}
+
+void UpDownTest::valueFromCodeIsClamped()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, value);
+    QFETCH(int, expected);
+    rt::UpDown spin(nullptr);
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+    spin.setProperty("Min", min);
+    spin.setProperty("Max", max);
+    spin.setProperty("Value", value);
+    QCOMPARE(spin.property("Value").toInt(), expected);
+    QCOMPARE(change.count(), 0);
+}
+
+void UpDownTest::userInput()
+{
+    rt::UpDown spin(nullptr);
+    spin.resize(16, 25);
+    spin.setMax(10);
+    spin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spin));
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 4));
+    QCOMPARE(spin.Value(), 1);
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 21));
+    QCOMPARE(spin.Value(), 0);
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QTest::keyClick(&spin, Qt::Key_Down);
+    QCOMPARE(spin.Value(), 1);
+
+    QWheelEvent notch(QPointF(8, 12), spin.mapToGlobal(QPointF(8, 12)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&spin, &notch);
+    QCOMPARE(spin.Value(), 2);
+    QCOMPARE(change.count(), 6);
+}
+
+QTEST_MAIN(UpDownTest)
+#include "tst_updown.moc"
