@@ -1,1 +1,171 @@
-// Implementation pending.
+#include "runtime/lib/conversion.h"
+
+#include "runtime/lib/dateparser.h"
+#include "runtime/lib/error.h"
+#include "runtime/lib/numberparser.h"
+#include "runtime/lib/numbertext.h"
+#include "runtime/lib/regional.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+[[noreturn]] void notANumber(const QString& text)
+{
+    throw RuntimeError(TypeMismatch, QStringLiteral("Текст %1 не является числом").arg(quoted(text)));
+}
+
+[[noreturn]] void wrongType(const QVariant& value, const char* what)
+{
+    if (!value.isValid() || value.isNull())
+        throw RuntimeError(TypeMismatch, QStringLiteral("Пустое значение не является %1").arg(QLatin1String(what)));
+    throw RuntimeError(TypeMismatch, QStringLiteral("Значение типа %1 не является %2")
+                                         .arg(QLatin1String(value.typeName()), QLatin1String(what)));
+}
+
+// Rounds halves to even, then checks the range; NaN and the infinities are out of every range.
+template <typename Integer>
+Integer toRanged(double value, double low, double high)
+{
+    const double whole = std::nearbyint(value);
+    if (!(whole >= low && whole <= high))
+        throw RuntimeError(Overflow, QStringLiteral("Число %1 вне диапазона от %2 до %3")
+                                         .arg(numberInMessage(value), QString::number(qint64(low)),
+                                              QString::number(qint64(high))));
+    return Integer(whole);
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+double toDouble(const QString& text)
+{
+    const auto value = parseRegionalNumber(text, RegionalSettings::current());
+    if (!value)
+        notANumber(text);
+    return *value;
+}
+
+double toDouble(const QVariant& value)
+{
+    if (isNumber(value))
+        return value.toDouble();
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool() ? -1.0 : 0.0;
+    case QMetaType::QString:
+        return toDouble(value.toString());
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: {
+        const DateValue date = toDate(value);
+        return date.serial;
+    }
+    default:
+        wrongType(value, "числом");
+    }
+}
+
+int16_t toInteger(double value)
+{
+    return toRanged<int16_t>(value, -32768.0, 32767.0);
+}
+
+int16_t toInteger(const QString& text)
+{
+    return toInteger(toDouble(text));
+}
+
+int32_t toLong(double value)
+{
+    return toRanged<int32_t>(value, -2147483648.0, 2147483647.0);
+}
+
+int32_t toLong(const QString& text)
+{
+    return toLong(toDouble(text));
+}
+
+DateValue toDate(const QString& text)
+{
+    const auto value = parseRegionalDate(text, RegionalSettings::current());
+    if (!value)
+        throw RuntimeError(TypeMismatch, QStringLiteral("Текст %1 не является датой").arg(quoted(text)));
+    return *value;
+}
+
+DateValue toDate(const QVariant& value)
+{
+    DateValue date;
+    if (isNumber(value)) {
+        date = DateValue(value.toDouble());
+    } else {
+        switch (value.metaType().id()) {
+        case QMetaType::QDate:
+            if (value.isNull() || !value.toDate().isValid())
+                wrongType(QVariant(), "датой");
+            date = DateValue::fromDate(value.toDate());
+            break;
+        case QMetaType::QDateTime:
+            if (value.isNull() || !value.toDateTime().isValid())
+                wrongType(QVariant(), "датой");
+            date = DateValue::fromDateTime(value.toDateTime());
+            break;
+        case QMetaType::QString:
+            return toDate(value.toString());
+        default:
+            wrongType(value, "датой");
+        }
+    }
+    requireValid(date);
+    return date;
+}
+
+bool isNumeric(const QString& text)
+{
+    return parseRegionalNumber(text, RegionalSettings::current()).has_value();
+}
+
+double leadingNumber(const QString& text)
+{
+    return parseLeadingNumber(text);
+}
+
+QString toText(double value)
+{
+    if (!std::isfinite(value))
+        throw RuntimeError(Overflow, QStringLiteral("Число %1 нельзя записать текстом").arg(numberInMessage(value)));
+    return generalNumberText(value, RegionalSettings::current());
+}
+
+QString toText(DateValue value)
+{
+    requireValid(value);
+    const RegionalSettings& regional = RegionalSettings::current();
+    const QTime time = value.time();
+    if (!value.hasDate())
+        return regional.locale.toString(time, regional.longTime);
+    QString text = regional.locale.toString(value.date(), regional.shortDate);
+    if (value.hasTimeOfDay()) {
+        text += u' ';
+        text += regional.locale.toString(time, regional.longTime);
+    }
+    return text;
+}
+
+} // namespace rt

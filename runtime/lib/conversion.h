@@ -18,15 +18,16 @@ double toDouble(const QString& text);
 // A number, a numeric text, a boolean (True -1) or a date value.
 double toDouble(const QVariant& value);
 
-// Rounded to the nearest whole number, halves to even, then range checked.
+// Rounded to the nearest whole number, halves to even, then range checked (error 6).
 int16_t toInteger(double value);
 int16_t toInteger(const QString& text);
 int32_t toLong(double value);
 int32_t toLong(const QString& text);
 
-// A regional date, a date and time, or a time; also a numeric text as a date serial.
+// A regional date, a date and time, or a time alone (date part 0); another text raises 13.
 DateValue toDate(const QString& text);
-// A QDate, QDateTime, DateValue serial number, or text. A null or invalid value raises 13.
+// A QDate, QDateTime, DateValue serial number, or text. A null or invalid value raises 13;
+// a number outside the range of dates raises 6.
 DateValue toDate(const QVariant& value);
 
 // True exactly for the texts that toDouble accepts.
@@ -38,7 +39,7 @@ bool isNumeric(const QString& text);
 double leadingNumber(const QString& text);
 
 // A number as text: up to 15 significant digits, the regional decimal separator, no
-// grouping, no trailing zeros ("2", "-0,5", "1E+20").
+// grouping, no trailing zeros ("2", "-0,5", "1E+20"). NaN and the infinities raise 6.
 QString toText(double value);
 // A date value as text: the regional short date, then a blank and the long time when it
 // has a time of day; the time alone when the date part is 0.

@@ -7,23 +7,34 @@ namespace rt {
 // A date value: days counted from 30 December 1899, the fraction being the time of day.
 // Before the epoch the whole part counts back and the fraction still counts forward from
 // that day's midnight in magnitude (-1.25 is 29 December 1899, 06:00).
+// Valid values run from 1 January 100 to 31 December 9999.
 struct DateValue {
     double serial = 0.0;
+
+    static constexpr double minimumSerial = -657434.0;  // 1 January 100
+    static constexpr double maximumSerial = 2958465.0;  // 31 December 9999
 
     constexpr DateValue() = default;
     constexpr explicit DateValue(double days) : serial(days) {}
 
-    // Local date and time <-> date value, to the millisecond.
+    // Local date and time <-> date value, to the millisecond. An invalid moment or day
+    // gives an invalid value (NaN serial).
     static DateValue fromDateTime(const QDateTime& moment);
     static DateValue fromDate(QDate day);
+    // Invalid (null) when the value is not valid. The parts are those of the value
+    // rounded to the millisecond, so 23:59:59.9999 is the next midnight.
     QDateTime toDateTime() const;
     QDate date() const;
     QTime time() const;
-    bool hasTimeOfDay() const;  // a fraction other than 0
-    bool hasDate() const;       // a whole part other than 0
+    bool isValid() const;
+    bool hasTimeOfDay() const;  // a time other than midnight
+    bool hasDate() const;       // a day other than 30 December 1899
 
     friend constexpr bool operator==(DateValue a, DateValue b) { return a.serial == b.serial; }
     friend constexpr auto operator<=>(DateValue a, DateValue b) { return a.serial <=> b.serial; }
 };
+
+// Raises run-time error 6 for a value that is not valid, naming it.
+void requireValid(DateValue value);
 
 } // namespace rt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringView>
+#include <optional>
+
+// The two readers of numbers in text. One grammar each, shared by every caller: the
+// regional number serves toDouble and isNumeric alike, so they cannot disagree.
+namespace rt {
+
+struct RegionalSettings;
+
+// The whole text as a regional number, or nothing: blanks around it, an optional sign,
+// digits grouped or not, the regional decimal separator, an optional exponent. A value
+// too large for a double is no number.
+std::optional<double> parseRegionalNumber(QStringView text, const RegionalSettings& regional);
+
+// The number at the start of the text, in the fixed form with a full stop; 0 if none.
+// A value too large for a double gives an infinity.
+double parseLeadingNumber(QStringView text);
+
+} // namespace rt

@@ -1,0 +1,275 @@
+#include "runtime/lib/numbertext.h"
+
+#include "runtime/lib/regional.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace rt {
+
+namespace {
+
+// A finite double as decimal digits: value = 0.digits * 10^pointPosition, or rather the
+// first digit stands pointPosition places left of the decimal point's right side:
+// 4654646.5 is digits "46546465", pointPosition 7.
+struct Digits {
+    bool negative = false;
+    std::string digits;     // no leading zeros; "0" for zero
+    int pointPosition = 0;  // how many of the digits stand before the decimal point
+};
+
+Digits fromScientificText(const char* begin, const char* end)
+{
+    Digits d;
+    const char* p = begin;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.')
+            d.digits.push_back(*p);
+    }
+    int exponent = 0;
+    if (p != end)
+        std::from_chars(p[1] == '+' ? p + 2 : p + 1, end, exponent);
+    d.pointPosition = exponent + 1;
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits == "0")
+        d.pointPosition = 1;
+    return d;
+}
+
+Digits shortestDigits(double value)
+{
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    return fromScientificText(buffer, end);
+}
+
+Digits significantDigits(double value, int count)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                   count - 1).ptr;
+    return fromScientificText(buffer, end);
+}
+
+bool isZero(const std::string& digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
+}
+
+// Adds one unit in the last place; returns true when the carry ran out of the front.
+bool incremented(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+// The integer and fraction digits of d rounded to `decimals` places, halves away from zero.
+void roundFixed(const Digits& d, int decimals, std::string& integer, std::string& fraction)
+{
+    const int integerCount = std::max(d.pointPosition, 1);
+    std::string fixed(size_t(integerCount + decimals), '0');
+    const int offset = integerCount - d.pointPosition;  // where digit 0 lands in `fixed`
+    char firstDropped = '0';
+    for (size_t i = 0; i < d.digits.size(); ++i) {
+        const long at = long(offset) + long(i);
+        if (at < long(fixed.size())) {
+            fixed[size_t(at)] = d.digits[i];
+        } else {
+            firstDropped = d.digits[i];
+            break;
+        }
+    }
+    int integerDigits = integerCount;
+    if (firstDropped >= '5' && incremented(fixed))
+        ++integerDigits;
+    integer = fixed.substr(0, size_t(integerDigits));
+    fraction = fixed.substr(size_t(integerDigits));
+}
+
+QString fromAscii(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString nativeDigits(QString text, const RegionalSettings& regional)
+{
+    if (!regional.nativeDigits)
+        return text;
+    const QString zero = regional.locale.zeroDigit();
+    if (zero.size() != 1)
+        return text;
+    for (QChar& c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(zero[0].unicode() + (c.unicode() - u'0'));
+    }
+    return text;
+}
+
+QString groupedInteger(const std::string& integer, const RegionalSettings& regional)
+{
+    const int length = int(integer.size());
+    if (length < regional.groupingMinimum)
+        return fromAscii(integer);
+    QString result;
+    result.reserve(length + length / 2 * regional.group.size());
+    for (int i = 0; i < length; ++i) {
+        result.append(QLatin1Char(integer[size_t(i)]));
+        // Groups are counted from the decimal separator: the least one, then the higher ones.
+        const int remaining = length - i - 1;
+        if (remaining == regional.leastGroup
+            || (remaining > regional.leastGroup && regional.higherGroup > 0
+                && (remaining - regional.leastGroup) % regional.higherGroup == 0))
+            result.append(regional.group);
+    }
+    return result;
+}
+
+// A value rounded to a number of decimals; a value that rounds to zero is not negative.
+struct Rounded {
+    bool negative = false;
+    std::string integer;
+    std::string fraction;
+};
+
+Rounded rounded(const Digits& d, int decimals)
+{
+    Rounded r;
+    roundFixed(d, decimals, r.integer, r.fraction);
+    r.negative = d.negative && !(isZero(r.integer) && isZero(r.fraction));
+    return r;
+}
+
+QString unsignedText(const Rounded& r, bool grouped, const RegionalSettings& regional)
+{
+    QString text = grouped ? groupedInteger(r.integer, regional) : fromAscii(r.integer);
+    if (!r.fraction.empty()) {
+        text += regional.decimal;
+        text += fromAscii(r.fraction);
+    }
+    return nativeDigits(text, regional);
+}
+
+QString fixedFromDigits(const Digits& d, int decimals, bool grouped, const RegionalSettings& regional)
+{
+    const Rounded r = rounded(d, decimals);
+    const QString digits = unsignedText(r, grouped, regional);
+    return r.negative ? regional.minus + digits : digits;
+}
+
+QString exponentText(int exponent)
+{
+    QString text = exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        text += u'0';
+    text += QString::number(magnitude);
+    return text;
+}
+
+} // namespace
+
+QString generalNumberText(double value, const RegionalSettings& regional)
+{
+    if (value == 0)
+        return nativeDigits(QStringLiteral("0"), regional);
+    const Digits d = significantDigits(value, 15);
+    const int exponent = d.pointPosition - 1;
+    QString text = d.negative ? regional.minus : QString();
+    if (exponent < -4 || exponent >= 15) {
+        text += QLatin1Char(d.digits[0]);
+        if (d.digits.size() > 1) {
+            text += regional.decimal;
+            text += fromAscii(d.digits.substr(1));
+        }
+        text += exponentText(exponent);
+    } else if (d.pointPosition <= 0) {
+        text += u'0';
+        text += regional.decimal;
+        text += QString(-d.pointPosition, u'0');
+        text += fromAscii(d.digits);
+    } else {
+        std::string integer = d.digits.substr(0, std::min(d.digits.size(), size_t(d.pointPosition)));
+        integer.resize(size_t(d.pointPosition), '0');
+        text += fromAscii(integer);
+        if (d.digits.size() > size_t(d.pointPosition)) {
+            text += regional.decimal;
+            text += fromAscii(d.digits.substr(size_t(d.pointPosition)));
+        }
+    }
+    return nativeDigits(text, regional);
+}
+
+QString fixedNumberText(double value, int decimals, bool grouped, const RegionalSettings& regional)
+{
+    return fixedFromDigits(shortestDigits(value), decimals, grouped, regional);
+}
+
+QString percentText(double value, const RegionalSettings& regional)
+{
+    Digits d = shortestDigits(value);
+    if (d.digits != "0")
+        d.pointPosition += 2;
+    return fixedFromDigits(d, 2, false, regional) + u'%';
+}
+
+QString scientificNumberText(double value, int decimals, const RegionalSettings& regional)
+{
+    const Digits d = shortestDigits(value);
+    std::string mantissa = d.digits.substr(0, std::min(d.digits.size(), size_t(decimals + 1)));
+    mantissa.resize(size_t(decimals + 1), '0');
+    int exponent = d.digits == "0" ? 0 : d.pointPosition - 1;
+    if (d.digits.size() > size_t(decimals + 1) && d.digits[size_t(decimals + 1)] >= '5'
+        && incremented(mantissa)) {
+        mantissa.pop_back();
+        ++exponent;
+    }
+    QString text = d.negative && !isZero(mantissa) ? regional.minus : QString();
+    text += QLatin1Char(mantissa[0]);
+    if (decimals > 0) {
+        text += regional.decimal;
+        text += fromAscii(mantissa.substr(1));
+    }
+    text += exponentText(exponent);
+    return nativeDigits(text, regional);
+}
+
+QString currencyText(double value, const RegionalSettings& regional)
+{
+    const Rounded r = rounded(shortestDigits(value), 2);
+    if (!regional.currencyPattern) {
+        // QLocale rounds the binary value; give it the double nearest the rounded amount.
+        const std::string text = r.integer + '.' + r.fraction;
+        double amount = 0;
+        std::from_chars(text.data(), text.data() + text.size(), amount);
+        return regional.locale.toCurrencyString(r.negative ? -amount : amount, QString(), 2);
+    }
+    const QString amount = unsignedText(r, true, regional);
+    if (r.negative)
+        return regional.negativeCurrencyPrefix + amount + regional.negativeCurrencySuffix;
+    return regional.currencyPrefix + amount + regional.currencySuffix;
+}
+
+QString numberInMessage(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("+∞") : QStringLiteral("-∞");
+    return generalNumberText(value, RegionalSettings::current());
+}
+
+} // namespace rt
