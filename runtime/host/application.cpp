@@ -22,9 +22,27 @@ Application::Application(int& argc, char** argv, const QString& programName)
         installTranslator(translator);
 }
 
+namespace {
+
+// For start-up benchmarks: ends the program once its form has been painted for the first time.
+class ExitWhenShown : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
 int Application::run(Form& form)
 {
     connect(&form, &Form::unloaded, this, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (qEnvironmentVariableIsSet("SUITE_EXIT_WHEN_SHOWN"))
+        form.installEventFilter(new ExitWhenShown(&form));
     form.start();
     if (form.isUnloaded())
         return 0;

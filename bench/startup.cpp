@@ -1,0 +1,99 @@
+// Start-up time and peak memory of programs, side by side against the first one named.
+//
+//   bench_startup RUNS NAME=BINARY [NAME=BINARY...]
+//
+// Each run starts the binary with SUITE_EXIT_WHEN_SHOWN set, so that it ends as soon as its
+// window has been painted, and measures the wall time from fork to exit and the peak
+// resident memory (wait4's ru_maxrss). Runs alternate between the programs so that drift
+// of the machine affects all alike; the table gives medians and ratios to the first.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Program {
+    std::string name;
+    std::string binary;
+    std::vector<double> milliseconds;
+    std::vector<long> kilobytes;
+};
+
+bool runOnce(Program& program)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        setenv("SUITE_EXIT_WHEN_SHOWN", "1", 1);
+        execl(program.binary.c_str(), program.binary.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", program.binary.c_str(), status);
+        return false;
+    }
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    program.milliseconds.push_back(elapsed.count());
+    program.kilobytes.push_back(usage.ru_maxrss);
+    return true;
+}
+
+template <class T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s RUNS NAME=BINARY [NAME=BINARY...]\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const auto equals = argument.find('=');
+        if (equals == std::string::npos) {
+            std::fprintf(stderr, "expected NAME=BINARY, got %s\n", argv[i]);
+            return 2;
+        }
+        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
+    }
+    for (Program& program : programs) {  // warm the file cache
+        if (!runOnce(program))
+            return 1;
+        program.milliseconds.clear();
+        program.kilobytes.clear();
+    }
+    for (int run = 0; run < runs; ++run) {
+        for (Program& program : programs) {
+            if (!runOnce(program))
+                return 1;
+        }
+    }
+    const double baseTime = median(programs.front().milliseconds);
+    const double baseMemory = double(median(programs.front().kilobytes));
+    std::printf("%-14s %12s %10s %14s %10s\n", "program", "start (ms)", "ratio", "peak (KiB)", "ratio");
+    for (const Program& program : programs) {
+        const double time = median(program.milliseconds);
+        const long memory = median(program.kilobytes);
+        std::printf("%-14s %12.1f %10.2f %14ld %10.2f\n", program.name.c_str(), time, time / baseTime, memory,
+                    double(memory) / baseMemory);
+    }
+    return 0;
+}
