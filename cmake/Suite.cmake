@@ -34,7 +34,9 @@ endfunction()
 
 # suite_program(name): the executable of a program, from its main.cpp and its form library.
 function(suite_program name)
-  add_executable(${name} main.cpp)
+  set(PROGRAM ${name})
+  configure_file(${SUITE_ROOT}/cmake/version_record.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp @ONLY)
+  add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
