@@ -1,6 +1,6 @@
 // Start-up time and peak memory of programs, side by side against the first one named.
 //
-//   bench_startup RUNS NAME=BINARY [NAME=BINARY...]
+//   bench_startup RUNS NAME=BINARY[,ARGUMENT] [NAME=BINARY[,ARGUMENT]...]
 //
 // Each run starts the binary with SUITE_EXIT_WHEN_SHOWN set, so that it ends as soon as its
 // window has been painted, and measures the wall time from fork to exit and the peak
@@ -21,6 +21,7 @@ namespace {
 struct Program {
     std::string name;
     std::string binary;
+    std::string argument;
     std::vector<double> milliseconds;
     std::vector<long> kilobytes;
 };
@@ -33,7 +34,10 @@ bool runOnce(Program& program)
         return false;
     if (child == 0) {
         setenv("SUITE_EXIT_WHEN_SHOWN", "1", 1);
-        execl(program.binary.c_str(), program.binary.c_str(), static_cast<char*>(nullptr));
+        if (program.argument.empty())
+            execl(program.binary.c_str(), program.binary.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(program.binary.c_str(), program.binary.c_str(), program.argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -60,7 +64,7 @@ T median(std::vector<T> values)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s RUNS NAME=BINARY [NAME=BINARY...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS NAME=BINARY[,ARGUMENT] [NAME=BINARY[,ARGUMENT]...]\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
@@ -72,7 +76,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "expected NAME=BINARY, got %s\n", argv[i]);
             return 2;
         }
-        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
+        std::string binary = argument.substr(equals + 1);
+        std::string extra;
+        if (const auto comma = binary.find(','); comma != std::string::npos) {
+            extra = binary.substr(comma + 1);
+            binary.resize(comma);
+        }
+        programs.push_back({argument.substr(0, equals), binary, extra, {}, {}});
     }
     for (Program& program : programs) {  // warm the file cache
         if (!runOnce(program))

@@ -12,7 +12,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$1" & pid=$!
   timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
   sleep 1.5
-  xwd -root -silent | xwdtopnm 2>/dev/null | pnmcrop 2>/dev/null | pnmtopng > "$2"
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmcrop -black 2>/dev/null | pnmtopng > "$2"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   exit 0

@@ -5,7 +5,6 @@ set -euo pipefail
 build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-cmake --install "$build" --prefix /usr >/dev/null 2>&1 || true
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
 failures=0

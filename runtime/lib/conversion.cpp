@@ -19,12 +19,13 @@ namespace {
     throw RuntimeError(TypeMismatch, QStringLiteral("Текст %1 не является числом").arg(quoted(text)));
 }
 
-[[noreturn]] void wrongType(const QVariant& value, const char* what)
+// `what` completes "не является": "числом", "датой".
+[[noreturn]] void wrongType(const QVariant& value, const QString& what)
 {
     if (!value.isValid() || value.isNull())
-        throw RuntimeError(TypeMismatch, QStringLiteral("Пустое значение не является %1").arg(QLatin1String(what)));
+        throw RuntimeError(TypeMismatch, QStringLiteral("Пустое значение не является %1").arg(what));
     throw RuntimeError(TypeMismatch, QStringLiteral("Значение типа %1 не является %2")
-                                         .arg(QLatin1String(value.typeName()), QLatin1String(what)));
+                                         .arg(QLatin1String(value.typeName()), what));
 }
 
 // Rounds halves to even, then checks the range; NaN and the infinities are out of every range.
@@ -77,7 +78,7 @@ double toDouble(const QVariant& value)
         return date.serial;
     }
     default:
-        wrongType(value, "числом");
+        wrongType(value, QStringLiteral("числом"));
     }
 }
 
@@ -118,18 +119,18 @@ DateValue toDate(const QVariant& value)
         switch (value.metaType().id()) {
         case QMetaType::QDate:
             if (value.isNull() || !value.toDate().isValid())
-                wrongType(QVariant(), "датой");
+                wrongType(QVariant(), QStringLiteral("датой"));
             date = DateValue::fromDate(value.toDate());
             break;
         case QMetaType::QDateTime:
             if (value.isNull() || !value.toDateTime().isValid())
-                wrongType(QVariant(), "датой");
+                wrongType(QVariant(), QStringLiteral("датой"));
             date = DateValue::fromDateTime(value.toDateTime());
             break;
         case QMetaType::QString:
             return toDate(value.toString());
         default:
-            wrongType(value, "датой");
+            wrongType(value, QStringLiteral("датой"));
         }
     }
     requireValid(date);
