@@ -43,6 +43,9 @@ void DeprecalcWindowTest::realWindow()
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
 
     auto* text1 = form.findChild<QLineEdit*>(u"Text1"_s);
+    QCOMPARE(form.focusWidget(), text1);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), text1);
     QTest::keyClicks(text1, u"10000"_s);
     QTest::keyClick(text1, Qt::Key_Tab);
