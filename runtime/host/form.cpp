@@ -28,7 +28,13 @@ Form::Form(double clientWidth, double clientHeight)
     resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
 }
 
-Form::~Form() = default;
+// Shapes and lines call back into the form as they go, so they go while it is still whole.
+Form::~Form()
+{
+    const std::vector<GraphicalControl*> controls = graphical_;
+    for (GraphicalControl* control : controls)
+        delete control;
+}
 
 void Form::start()
 {
