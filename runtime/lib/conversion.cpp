@@ -73,10 +73,10 @@ double toDouble(const QVariant& value)
     case QMetaType::QString:
         return toDouble(value.toString());
     case QMetaType::QDate:
-    case QMetaType::QDateTime: {
-        const DateValue date = toDate(value);
-        return date.serial;
-    }
+    case QMetaType::QDateTime:
+        if (!value.toDateTime().isValid() && !value.toDate().isValid())
+            wrongType(QVariant(), QStringLiteral("числом"));
+        return toDate(value).serial;
     default:
         wrongType(value, QStringLiteral("числом"));
     }
