@@ -1,0 +1,117 @@
+#include "components/calendar/calendar.h"
+
+#include "runtime/lib/conversion.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+namespace rt {
+
+Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(container)
+{
+    // Compact enough to keep the day numbers and the month bar legible in the 273 x 145
+    // pixels the forms give it; typing a date into the page is left out because Enter on
+    // the page is a click.
+    setVerticalHeaderFormat(NoVerticalHeader);
+    setHorizontalHeaderFormat(ShortDayNames);
+    setDateEditEnabled(false);
+
+    page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    page_->installEventFilter(this);
+    page_->viewport()->installEventFilter(this);
+
+    connect(this, &QCalendarWidget::clicked, this, &Calendar::dayClicked);
+    connect(this, &QCalendarWidget::selectionChanged, this, [this] { setHasDate(true); });
+    // Turning the page back to the month of the last day held highlights that day again.
+    connect(page_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (!hasDate_ && !selected.isEmpty())
+                    clearHighlight();
+            });
+}
+
+QVariant Calendar::Value() const
+{
+    touch();
+    return hasDate_ ? QVariant(selectedDate()) : QVariant();
+}
+
+void Calendar::setValue(const QVariant& value)
+{
+    touch();
+    const bool nullDate = value.metaType() == QMetaType::fromType<QDate>() && value.toDate().isNull();
+    if (!value.isValid() || value.isNull() || nullDate) {
+        setHasDate(false);
+        return;
+    }
+    const QDate day = toDate(value).date();
+    setSelectedDate(day);
+    setHasDate(true);
+}
+
+// Without a date the page shows no day as picked.
+void Calendar::setHasDate(bool hasDate)
+{
+    if (hasDate == hasDate_)
+        return;
+    hasDate_ = hasDate;
+    setSelectionMode(hasDate ? SingleSelection : NoSelection);
+    if (!hasDate)
+        clearHighlight();
+}
+
+// The page keeps the last day highlighted in every selection mode.
+void Calendar::clearHighlight()
+{
+    page_->selectionModel()->clearSelection();
+}
+
+void Calendar::dayClicked()
+{
+    setHasDate(true);
+    emit Click();
+}
+
+// Without a date the page ignores the mouse and the arrow keys. A press on a day picks
+// that day, as it does on a page with a date, so it gives the calendar its date back
+// before the page sees it; the arrow keys then start from the day it last held.
+bool Calendar::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        setHasDate(true);
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    if (watched != page_)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit Click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        setHasDate(true);
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/host/windowedcontrol.h"
+
+#include <QCalendarWidget>
+#include <QVariant>
+
+class QAbstractItemView;
+
+namespace rt {
+
+// A month calendar: a page of days with a month and year bar above it.
+//
+// Value is the day it holds, read and written by property name; reading it gives a QDate,
+// or a null value while the calendar holds no date. Writing takes whatever the runtime
+// converts to a date (a QDate, a QDateTime, a date serial, a regional date text); a null
+// value or a null QDate leaves the calendar without a date; anything else raises the
+// conversion's run-time error and changes nothing.
+//
+// Click is raised when the user clicks a day, and when the user presses Enter or Space on
+// the page (a day picked with the arrow keys). Turning the page to another month or year
+// raises none.
+class Calendar : public WindowedControl<QCalendarWidget> {
+    Q_OBJECT
+    Q_PROPERTY(QVariant Value READ Value WRITE setValue)
+    Q_PROPERTY(double Left READ Left WRITE setLeft)
+    Q_PROPERTY(double Top READ Top WRITE setTop)
+    Q_PROPERTY(double Width READ Width WRITE setWidth)
+    Q_PROPERTY(double Height READ Height WRITE setHeight)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+
+public:
+    explicit Calendar(QWidget* container);
+
+    QVariant Value() const;
+    void setValue(const QVariant& value);
+
+    void describeDefaults() {}
+
+signals:
+    void Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void dayClicked();
+    void setHasDate(bool hasDate);
+
+    void clearHighlight();
+
+    QAbstractItemView* page_;
+    bool hasDate_ = true;
+};
+
+} // namespace rt

@@ -1,0 +1,294 @@
+#include "components/calendar/calendar.h"
+#include "components/calendar/tests/daycell.h"
+#include "runtime/host/form.h"
+#include "runtime/lib/error.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+using Keys = QList<int>;
+
+class CalendarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void valueFromCode_data();
+    void valueFromCode();
+    void nullValueLeavesNoDate();
+    void badValueRaisesAndChangesNothing_data();
+    void badValueRaisesAndChangesNothing();
+    void placedInTwipsByName();
+    void clickOnDay_data();
+    void clickOnDay();
+    void keyboardPick_data();
+    void keyboardPick();
+    void turningThePageRaisesNoClick_data();
+    void turningThePageRaisesNoClick();
+    void withoutDate();
+    void compactLookIsLegible_data();
+    void compactLookIsLegible();
+
+private:
+    QWidget* viewport() const { return calendartest::page(calendar)->viewport(); }
+    void clickDay(QDate day) { QTest::mouseClick(viewport(), Qt::LeftButton, {}, calendartest::dayCell(calendar, day)); }
+
+    std::unique_ptr<rt::Form> form;
+    rt::Calendar* calendar = nullptr;
+};
+
+void CalendarTest::init()
+{
+    QLocale::setDefault(QLocale(u"ru_RU"_s));
+    form = std::make_unique<rt::Form>(6885, 3090);
+    calendar = new rt::Calendar(form.get());
+    calendar->setObjectName(u"Calendar1"_s);
+    calendar->describe(QRectF(2520, 240, 4095, 2175), 1);
+    calendar->setProperty("Value", QDate(1960, 5, 17));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void CalendarTest::cleanup()
+{
+    form.reset();
+    calendar = nullptr;
+}
+
+void CalendarTest::valueFromCode_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("a QDate") << QVariant(QDate(2024, 12, 21)) << QDate(2024, 12, 21);
+    QTest::newRow("a QDateTime keeps its day") << QVariant(QDateTime(QDate(2024, 12, 21), QTime(23, 59, 59)))
+                                               << QDate(2024, 12, 21);
+    QTest::newRow("date serial 22053") << QVariant(22053.0) << QDate(1960, 5, 17);
+    QTest::newRow("serial with a time of day") << QVariant(22053.75) << QDate(1960, 5, 17);
+    QTest::newRow("single-precision serial") << QVariant(45647.0f) << QDate(2024, 12, 21);
+    QTest::newRow("regional text") << QVariant(u"21.12.2024"_s) << QDate(2024, 12, 21);
+    QTest::newRow("first day of the range") << QVariant(-657434.0) << QDate(100, 1, 1);
+    QTest::newRow("last day of the range") << QVariant(2958465.0) << QDate(9999, 12, 31);
+}
+
+void CalendarTest::valueFromCode()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QDate, day);
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    QVERIFY(calendar->setProperty("Value", value));
+    const QVariant read = calendar->property("Value");
+    QCOMPARE(read.metaType(), QMetaType::fromType<QDate>());
+    QCOMPARE(read.toDate(), day);
+    QCOMPARE(calendar->selectedDate(), day);
+    QCOMPARE(calendar->yearShown(), day.year());
+    QCOMPARE(calendar->monthShown(), day.month());
+    QCOMPARE(click.count(), 0);
+}
+
+void CalendarTest::nullValueLeavesNoDate()
+{
+    QVERIFY(calendar->setProperty("Value", QVariant()));
+    QVERIFY(calendar->property("Value").isNull());
+    QVERIFY(calendartest::page(calendar)->selectionModel()->selectedIndexes().isEmpty());
+    calendar->showNextMonth();
+    calendar->showPreviousMonth();
+    QVERIFY(calendartest::page(calendar)->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(calendar->property("Value").isNull());
+
+    calendar->setProperty("Value", QDate(2024, 12, 21));
+    QCOMPARE(calendar->property("Value").toDate(), QDate(2024, 12, 21));
+    QCOMPARE(calendartest::page(calendar)->selectionModel()->selectedIndexes().size(), 1);
+}
+
+void CalendarTest::badValueRaisesAndChangesNothing_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text that is no date")
+        << QVariant(u"завтра"_s) << 13 << u"Ошибка выполнения 13: Несоответствие типа.\nТекст «завтра» не является датой"_s;
+    QTest::newRow("a null QDate") << QVariant(QDate()) << -1 << QString();
+    QTest::newRow("a boolean") << QVariant(true) << 13
+                               << u"Ошибка выполнения 13: Несоответствие типа.\nЗначение типа bool не является датой"_s;
+    QTest::newRow("serial past 31 December 9999")
+        << QVariant(2958466.0) << 6
+        << u"Ошибка выполнения 6: Переполнение.\nЧисло 2958466 вне диапазона дат от 1 января 100 до 31 декабря 9999 года"_s;
+    QTest::newRow("serial before 1 January 100")
+        << QVariant(-657435.0) << 6
+        << u"Ошибка выполнения 6: Переполнение.\nЧисло -657435 вне диапазона дат от 1 января 100 до 31 декабря 9999 года"_s;
+}
+
+// A null QDate is the null value: no date, no error (row number -1).
+void CalendarTest::badValueRaisesAndChangesNothing()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, number);
+    QFETCH(QString, message);
+    if (number < 0) {
+        calendar->setValue(value);
+        QVERIFY(calendar->property("Value").isNull());
+        return;
+    }
+    try {
+        calendar->setValue(value);
+        QFAIL("no run-time error");
+    } catch (const rt::RuntimeError& error) {
+        QCOMPARE(error.number(), number);
+        QCOMPARE(error.message(), message);
+    }
+    QCOMPARE(calendar->property("Value").toDate(), QDate(1960, 5, 17));
+    QCOMPARE(calendar->monthShown(), 5);
+}
+
+void CalendarTest::placedInTwipsByName()
+{
+    QVERIFY(calendar->setProperty("Top", 0.0f));
+    QVERIFY(calendar->setProperty("Left", 3000.0f));
+    QCOMPARE(calendar->property("Top").toDouble(), 0.0);
+    QCOMPARE(calendar->property("Left").toDouble(), 3000.0);
+    QCOMPARE(calendar->geometry(), QRect(200, 0, 273, 145));
+    QCOMPARE(calendar->property("Width").toDouble(), 4095.0);
+    QCOMPARE(calendar->property("Height").toDouble(), 2175.0);
+}
+
+void CalendarTest::clickOnDay_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("the day it holds") << QDate(1960, 5, 17);
+    QTest::newRow("first of the month") << QDate(1960, 5, 1);
+    QTest::newRow("last of the month") << QDate(1960, 5, 31);
+    QTest::newRow("a day of another year") << QDate(2024, 12, 22);
+    QTest::newRow("29 February of a leap year") << QDate(2024, 2, 29);
+}
+
+void CalendarTest::clickOnDay()
+{
+    QFETCH(QDate, day);
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    QList<QDate> seen;
+    connect(calendar, &rt::Calendar::Click, this, [&] { seen << calendar->property("Value").toDate(); });
+    clickDay(day);
+    QCOMPARE(seen, QList<QDate>{day});
+    QCOMPARE(calendar->property("Value").toDate(), day);
+}
+
+void CalendarTest::keyboardPick_data()
+{
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Right then Enter") << Keys{Qt::Key_Right, Qt::Key_Return} << QDate(1960, 5, 18) << 1;
+    QTest::newRow("Down then Space") << Keys{Qt::Key_Down, Qt::Key_Space} << QDate(1960, 5, 24) << 1;
+    QTest::newRow("keypad Enter on the day it holds") << Keys{Qt::Key_Enter} << QDate(1960, 5, 17) << 1;
+    QTest::newRow("arrows alone") << Keys{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up} << QDate(1960, 5, 8) << 0;
+    QTest::newRow("Enter twice") << Keys{Qt::Key_Return, Qt::Key_Return} << QDate(1960, 5, 17) << 2;
+}
+
+void CalendarTest::keyboardPick()
+{
+    QFETCH(Keys, keys);
+    QFETCH(QDate, day);
+    QFETCH(int, clicks);
+    QWidget* page = calendartest::page(calendar);
+    page->setFocus();
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    for (int key : keys)
+        QTest::keyClick(page, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(click.count(), clicks);
+    QCOMPARE(calendar->property("Value").toDate(), day);
+}
+
+void CalendarTest::turningThePageRaisesNoClick_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("month");
+    QTest::newRow("next month") << u"qt_calendar_nextmonth"_s << 1 << 6;
+    QTest::newRow("previous month twice") << u"qt_calendar_prevmonth"_s << 2 << 3;
+}
+
+void CalendarTest::turningThePageRaisesNoClick()
+{
+    QFETCH(QString, button);
+    QFETCH(int, presses);
+    QFETCH(int, month);
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    auto* arrow = calendar->findChild<QToolButton*>(button);
+    QVERIFY(arrow);
+    for (int i = 0; i < presses; ++i)
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    QCOMPARE(calendar->monthShown(), month);
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(calendar->property("Value").toDate(), QDate(1960, 5, 17));
+}
+
+void CalendarTest::withoutDate()
+{
+    calendar->setProperty("Value", QVariant());
+    QAbstractItemView* page = calendartest::page(calendar);
+    page->setFocus();
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    QList<QVariant> seen;
+    connect(calendar, &rt::Calendar::Click, this, [&] { seen << calendar->property("Value"); });
+
+    QTest::keyClick(page, Qt::Key_Return);
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(seen.first().isNull());
+
+    clickDay(QDate(1960, 5, 20));
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.last().toDate(), QDate(1960, 5, 20));
+    QCOMPARE(page->selectionModel()->selectedIndexes().size(), 1);
+
+    calendar->setProperty("Value", QVariant());
+    QTest::keyClick(page, Qt::Key_Right);
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(calendar->property("Value").toDate(), QDate(1960, 5, 21));
+}
+
+void CalendarTest::compactLookIsLegible_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const QString& locale : {u"ru_RU"_s, u"en_US"_s})
+        QTest::newRow(qPrintable(locale)) << locale;
+}
+
+// In the 273 x 145 pixels of the forms every day number and the whole month bar show
+// unclipped, in the longest month name of the year.
+void CalendarTest::compactLookIsLegible()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    rt::Form host(6885, 3090);
+    auto* shown = new rt::Calendar(&host);
+    shown->describe(QRectF(3000, 0, 4095, 2175), 1);
+    shown->setProperty("Value", QDate(2024, 9, 30));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(shown->size(), QSize(273, 145));
+
+    auto* view = calendartest::page(shown);
+    const QFontMetrics metrics(view->font());
+    for (int week = 1; week <= 6; ++week) {
+        for (int day = 0; day < 7; ++day) {
+            const QModelIndex cell = view->model()->index(week, day);
+            const QRect box = view->visualRect(cell);
+            QVERIFY2(box.height() >= metrics.height(), qPrintable(u"week %1 day %2"_s.arg(week).arg(day)));
+            QVERIFY(box.width() >= metrics.horizontalAdvance(u"30"_s));
+            QVERIFY(view->viewport()->rect().contains(box));
+        }
+    }
+    for (const char* name : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        auto* button = shown->findChild<QToolButton*>(QLatin1String(name));
+        QVERIFY(button->isVisible());
+        QVERIFY2(button->width() >= button->sizeHint().width(), name);
+        QVERIFY(shown->rect().contains(button->geometry().translated(button->parentWidget()->pos())));
+    }
+}
+
+QTEST_MAIN(CalendarTest)
+#include "tst_calendar.moc"
