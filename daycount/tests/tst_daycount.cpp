@@ -417,15 +417,16 @@ void DaycountTest::calendarWithoutDateIsRejected()
 void DaycountTest::quietTicksRepaintNothing()
 {
     start();
+    timer()->stop();  // the test's own ticks only
     tick();
-    QTest::qWait(50);
-    timer()->stop();
-    PaintCounter counter;
-    form->installEventFilter(&counter);
+    // Repaints are posted events: a few rounds of the event loop deliver every one due.
     const auto flush = [] {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     };
+    flush();
+    PaintCounter counter;
+    form->installEventFilter(&counter);
     for (int i = 0; i < 9; ++i) {
         clock->advance(100);
         tick();
