@@ -75,6 +75,7 @@ void Form1::Command3_Click()
     const int16_t shift = 2;
 
     // The counters are wider than n so that a step past 32767 cannot overflow.
+    // Latin letters: A-Z 65-90, a-z 97-122.
     for (int i = 1; i <= n; ++i) {
         const QString current = rt::mid(input, i, 1);
         const int16_t c = int16_t(rt::ansiCode(current));
@@ -86,6 +87,7 @@ void Form1::Command3_Click()
             rt::replaceMid(output, i, 1, rt::ansiChar(shift + 97 - 123 + c));
     }
 
+    // Russian letters in CP1251: А-Я 192-223, а-я 224-255; Ё (168) and ё (184) lie outside.
     for (int i = 1; i <= n; ++i) {
         const QString current = rt::mid(input, i, 1);
         const int16_t c = int16_t(rt::ansiCode(current));
