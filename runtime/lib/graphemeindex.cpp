@@ -27,6 +27,17 @@ std::vector<qsizetype> segment(QStringView text, qsizetype clusters)
 
 GraphemeIndex::GraphemeIndex(QStringView text) : GraphemeIndex(text, text.size())
 {
+    tailored_ = tailoredUnits(text);
+}
+
+qsizetype GraphemeIndex::tailoredUnits(QStringView text)
+{
+    return std::count_if(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x900 && u < 0x1100) || (u >= 0x1780 && u < 0x1800) || (u >= 0x19e0 && u < 0x1a00)
+            || (u >= 0x1cd0 && u < 0x1d00) || (u >= 0xa8e0 && u < 0xa900) || (u >= 0xa9e0 && u < 0xaa00)
+            || (u >= 0xaa60 && u < 0xaa80);
+    });
 }
 
 GraphemeIndex::GraphemeIndex(QStringView text, qsizetype clusters)
@@ -49,36 +60,54 @@ void GraphemeIndex::materialize()
         offsets_[size_t(i)] = i;
 }
 
-void GraphemeIndex::replace(qsizetype first, const GraphemeIndex& replacement)
-{
-    const qsizetype n = replacement.count();
-    bool sameShape = true;
-    for (qsizetype i = 0; i < n && sameShape; ++i)
-        sameShape = offset(first + i + 1) - offset(first + i) == replacement.offset(i + 1) - replacement.offset(i);
-    if (sameShape)
-        return;
-    materialize();
-    const qsizetype base = offsets_[size_t(first)];
-    const qsizetype delta = replacement.units() - (offsets_[size_t(first + n)] - base);
-    for (qsizetype i = 1; i <= n; ++i)
-        offsets_[size_t(first + i)] = base + replacement.offset(i);
-    if (delta != 0) {
-        for (size_t i = size_t(first + n + 1); i < offsets_.size(); ++i)
-            offsets_[i] += delta;
-    }
-}
-
-bool GraphemeIndex::matches(QStringView text, qsizetype first, qsizetype last) const
+void GraphemeIndex::rewrite(QStringView text, qsizetype first, qsizetype removed, qsizetype units,
+                            qsizetype removedTailored)
 {
     const qsizetype from = offset(first);
-    const GraphemeIndex fresh(text.sliced(from, offset(last) - from));
-    if (fresh.count() != last - first)
-        return false;
-    for (qsizetype i = 1; i < fresh.count(); ++i) {
-        if (fresh.offset(i) + from != offset(first + i))
-            return false;
+    const qsizetype delta = units - (offset(first + removed) - from);
+    tailored_ += tailoredUnits(text.sliced(from, units)) - removedTailored;
+    if (tailored_ > 0) {
+        offsets_ = segment(text, text.size());
+        return;
     }
-    return true;
+    if (offsets_.empty() && allStandAlone(text.sliced(from, units))) {
+        units_ += delta;
+        return;
+    }
+    // Both ends of the stretch are boundaries in the old text and in the new.
+    const auto meet = [&](qsizetype at) { return standsAlone(text[at - 1].unicode()) && standsAlone(text[at].unicode()); };
+    qsizetype start = from;
+    while (start > 0 && !meet(start))
+        --start;
+    qsizetype end = from + units;
+    while (end < text.size() && !meet(end))
+        ++end;
+    materialize();
+    const auto firstOld = std::lower_bound(offsets_.begin(), offsets_.end(), start);
+    const auto lastOld = std::lower_bound(firstOld, offsets_.end(), end - delta);
+    if (firstOld == offsets_.end() || *firstOld != start || lastOld == offsets_.end() || *lastOld != end - delta) {
+        offsets_ = segment(text, text.size());
+        return;
+    }
+    const std::vector<qsizetype> fresh = segment(text.sliced(start, end - start), end - start);
+    // fresh[0] and fresh.back() are the stretch's ends, already in the index.
+    const auto inner = qsizetype(fresh.size()) - 2;
+    auto at = firstOld + 1;
+    const auto oldInner = lastOld - at;
+    if (oldInner != inner) {
+        const auto index = at - offsets_.begin();
+        if (oldInner > inner)
+            offsets_.erase(at + inner, lastOld);
+        else
+            offsets_.insert(lastOld, size_t(inner - oldInner), 0);
+        at = offsets_.begin() + index;
+    }
+    for (qsizetype i = 1; i <= inner; ++i, ++at)
+        *at = start + fresh[size_t(i)];
+    if (delta != 0) {
+        for (; at != offsets_.end(); ++at)
+            *at += delta;
+    }
 }
 
 qsizetype GraphemeIndex::firstClusterLength(QStringView text)
@@ -87,16 +116,8 @@ qsizetype GraphemeIndex::firstClusterLength(QStringView text)
         return 0;
     if (text.size() == 1 || (standsAlone(text[0].unicode()) && standsAlone(text[1].unicode())))
         return 1;
-    // A boundary found inside a prefix is a boundary of the whole text, since the rules
-    // look only backwards and at the next unit; widen the prefix until one turns up.
-    for (qsizetype prefix = std::min<qsizetype>(text.size(), 32);; prefix = std::min(prefix * 4, text.size())) {
-        unsigned char buffer[256];
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), prefix, buffer,
-                                   prefix < qsizetype(sizeof buffer) ? qsizetype(sizeof buffer) : 0);
-        const qsizetype boundary = finder.toNextBoundary();
-        if (boundary < prefix || prefix == text.size())
-            return boundary;
-    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    return finder.toNextBoundary();
 }
 
 } // namespace rt

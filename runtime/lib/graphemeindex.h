@@ -20,23 +20,32 @@ public:
     qsizetype offset(qsizetype cluster) const { return offsets_.empty() ? cluster : offsets_[size_t(cluster)]; }
     qsizetype units() const { return offset(count()); }
 
-    // Clusters [first, first + replacement.count()) of the text were overwritten by the
-    // clusters of `replacement`.
-    void replace(qsizetype first, const GraphemeIndex& replacement);
-    // Whether clusters [first, last) are what a fresh segmentation of `text` finds there.
-    bool matches(QStringView text, qsizetype first, qsizetype last) const;
+    // Clusters [first, first + removed) were overwritten by `units` code units, which now
+    // stand at offset(first) of `text`; `removedTailored` is tailoredUnits() of the units
+    // they replaced. New neighbours may join or part (two regional indicators make one
+    // flag), so the changed stretch is segmented again, out to a place on either side
+    // where two units that stand alone meet: no rule of cluster breaking reaches across.
+    void rewrite(QStringView text, qsizetype first, qsizetype removed, qsizetype units, qsizetype removedTailored);
 
-    // A code unit that is a cluster of its own whatever surrounds it.
+    // A code unit that is a cluster of its own whatever surrounds it: Latin, Cyrillic,
+    // common punctuation and symbols (all of CP1251), but not CR, which joins LF.
     static bool standsAlone(char16_t unit)
     {
-        return (unit < 0x300 && unit != u'\r') || (unit >= 0x400 && unit < 0x483) || (unit >= 0x48a && unit < 0x530);
+        return (unit < 0x300 && unit != u'\r') || (unit >= 0x400 && unit < 0x483) || (unit >= 0x48a && unit < 0x530)
+            || (unit >= 0x2010 && unit < 0x2028) || (unit >= 0x2030 && unit < 0x205f)
+            || (unit >= 0x20a0 && unit < 0x20c0) || (unit >= 0x2100 && unit < 0x2150);
     }
+    // Units of the scripts whose clusters Qt tailors to whole script runs (the Indic
+    // scripts, Thai, Lao, Tibetan, Myanmar, Khmer): a change can move their boundaries
+    // far from it, so a text holding any is segmented again as a whole.
+    static qsizetype tailoredUnits(QStringView text);
     static qsizetype firstClusterLength(QStringView text);
 
 private:
     void materialize();
 
     qsizetype units_ = 0;              // the text's length, while every unit stands alone
+    qsizetype tailored_ = 0;           // tailoredUnits() of the text
     std::vector<qsizetype> offsets_;  // cluster starts and the end; empty while units stand alone
 };
 

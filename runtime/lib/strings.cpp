@@ -97,15 +97,12 @@ void replaceMid(QString& text, qsizetype start, qsizetype count, const QString& 
     const qsizetype removed = index.offset(first + n) - from;
     // The replacement may be the text itself or share its buffer.
     const QString piece = replacement.left(added.units());
+    const qsizetype removedTailored = GraphemeIndex::tailoredUnits(QStringView(text).sliced(from, removed));
     if (removed == piece.size())
         std::memcpy(static_cast<void*>(text.data() + from), piece.constData(), size_t(piece.size()) * sizeof(QChar));
     else
         text.replace(from, removed, piece.constData(), piece.size());
-    index.replace(first, added);
-    // New neighbours can join into one cluster (two regional indicators make a flag);
-    // then the whole text is segmented again.
-    if (!index.matches(text, std::max<qsizetype>(first - 1, 0), std::min(first + n + 1, index.count())))
-        index = GraphemeIndex(text);
+    index.rewrite(text, first, n, piece.size(), removedTailored);
     cache.put(text, std::move(index));
 }
 

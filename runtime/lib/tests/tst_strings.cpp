@@ -43,6 +43,7 @@ private slots:
     void replaceMidRefusesAndChangesNothing_data();
     void replaceMidRefusesAndChangesNothing();
     void replaceMidWithItself();
+    void replacementJoiningItsNeighbour_data();
     void replacementJoiningItsNeighbour();
     void loopOverALongText();
     void replaceMidWritesInPlace();
@@ -242,15 +243,46 @@ void StringsTest::replaceMidWithItself()
     QCOMPARE(text, rt::mid(original, 1, 1) + rt::mid(original, 1, 3) + rt::mid(original, 5));
 }
 
+void StringsTest::replacementJoiningItsNeighbour_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("start");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<qsizetype>("length");
+
+    // A new character can join its neighbour into one: the text then loses a character,
+    // and its length must say so.
+    const QString tail = mixedText(30);
+    QTest::newRow("lone regional indicator makes a flag")
+        << QStringLiteral("🇷x") + tail << qsizetype(2) << QStringLiteral("🇺") << russianFlag + tail << qsizetype(31);
+    QTest::newRow("lone accent joins the letter before it")
+        << "ab" + tail << qsizetype(2) << QStringLiteral("\u0301") << "a\u0301" + tail << qsizetype(31);
+    QTest::newRow("lone accent at the start stands alone")
+        << "ab" + tail << qsizetype(1) << QStringLiteral("\u0301") << "\u0301b" + tail << qsizetype(32);
+    QTest::newRow("letter parts a flag")
+        << russianFlag + tail << qsizetype(1) << QStringLiteral("x") << "x" + tail << qsizetype(31);
+    QTest::newRow("Devanagari sign joins a noncharacter")
+        << QStringLiteral("\u0201\u0902\u4403\uffff\uffff\uffff\u04ff") + tail << qsizetype(5)
+        << QStringLiteral("\u0902") << QStringLiteral("\u0201\u0902\u4403\uffff\uffff\u0902\u04ff") + tail
+        << qsizetype(35);
+}
+
 void StringsTest::replacementJoiningItsNeighbour()
 {
-    // A lone regional indicator next to another joins it into a flag: the text loses a
-    // character, and its length must say so.
-    QString text = QStringLiteral("🇷x") + mixedText(30);
-    rt::replaceMid(text, 2, 1, QStringLiteral("🇺"));
-    QCOMPARE(text, russianFlag + mixedText(30));
-    QCOMPARE(rt::length(text), qsizetype(31));
-    QCOMPARE(rt::mid(text, 1, 1), russianFlag);
+    QFETCH(QString, text);
+    QFETCH(qsizetype, start);
+    QFETCH(QString, replacement);
+    QFETCH(QString, expected);
+    QFETCH(qsizetype, length);
+    QVERIFY(rt::length(text) > 0);  // the text's segmentation is now held
+    rt::replaceMid(text, start, 1, replacement);
+    QCOMPARE(text, expected);
+    QCOMPARE(rt::length(text), length);
+    QString joined;
+    for (qsizetype i = 1; i <= length; ++i)
+        joined += rt::mid(text, i, 1);
+    QCOMPARE(joined, expected);
 }
 
 void StringsTest::loopOverALongText()
