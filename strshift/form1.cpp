@@ -1,12 +1,12 @@
 #include "strshift/form1.h"
 
+#include "runtime/host/commandbutton.h"
 #include "runtime/host/dialogs.h"
 #include "runtime/host/label.h"
 #include "runtime/host/textbox.h"
 #include "runtime/lib/codepage.h"
 #include "runtime/lib/conversion.h"
 #include "runtime/lib/strings.h"
-#include "strshift/wrappedbutton.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +17,9 @@ Form1::Form1() : rt::Form(4680, 3195)
     Text1 = add<rt::TextBox>("Text1",             120,  360,  3135,  855,  0);
     Label2 = add<rt::Label>("Label2",             120, 1320,  3015,  255,  3);
     Text2 = add<rt::TextBox>("Text2",             120, 1680,  3135,  975,  4);
-    Command1 = add<WrappedButton>("Command1",    3360,  360,  1215,  855,  1);
-    Command2 = add<WrappedButton>("Command2",    3360, 1200,  1215,  855,  5);
-    Command3 = add<WrappedButton>("Command3",    3360, 2040,  1215,  855,  6);
+    Command1 = add<rt::CommandButton>("Command1", 3360, 360,  1215,  855,  1);
+    Command2 = add<rt::CommandButton>("Command2", 3360, 1200, 1215,  855,  5);
+    Command3 = add<rt::CommandButton>("Command3", 3360, 2040, 1215,  855,  6);
 
     on(this, &Form1::Initialize, &Form1::Form_Initialize);
     on(this, &Form1::Load, &Form1::Form_Load);

@@ -6,8 +6,9 @@
 
 namespace rt {
 
-// A push button. "&" in the caption marks its accelerator (Alt+letter). The form clicks
-// the Default button on Enter and the Cancel button on Esc.
+// A push button. "&" in the caption marks its accelerator (Alt+letter). A caption wider
+// than the button wraps at word boundaries. The form clicks the Default button on Enter
+// and the Cancel button on Esc.
 class CommandButton : public WindowedControl<QPushButton> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -36,6 +37,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void clearOnSiblings(const char* property);
