@@ -70,7 +70,7 @@ void Form1::Form_Initialize()
     MinuteHandLength = 0.6;
     HourHandLength = 0.4;
 
-    Pi = rt::atn(1.0) * 4.0;
+    Pi = 4 * rt::atn(1.0);
 
     Line1->setBorderWidth(1);
     Line2->setBorderWidth(2);

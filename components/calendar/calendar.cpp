@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace rt {
 
@@ -81,7 +82,8 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        setHasDate(true);
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            setHasDate(true);
         return false;
     case QEvent::KeyPress:
         break;
