@@ -65,8 +65,10 @@ void GraphemeIndex::rewrite(QStringView text, qsizetype first, qsizetype removed
 {
     const qsizetype from = offset(first);
     const qsizetype delta = units - (offset(first + removed) - from);
+    // Tailored boundaries anywhere in the old text may differ from the plain ones too.
+    const bool wasTailored = tailored_ > 0;
     tailored_ += tailoredUnits(text.sliced(from, units)) - removedTailored;
-    if (tailored_ > 0) {
+    if (wasTailored || tailored_ > 0) {
         offsets_ = segment(text, text.size());
         return;
     }

@@ -37,7 +37,7 @@ public:
     }
     // Units of the scripts whose clusters Qt tailors to whole script runs (the Indic
     // scripts, Thai, Lao, Tibetan, Myanmar, Khmer): a change can move their boundaries
-    // far from it, so a text holding any is segmented again as a whole.
+    // far from it, so a text that holds or held any is segmented again as a whole.
     static qsizetype tailoredUnits(QStringView text);
     static qsizetype firstClusterLength(QStringView text);
 

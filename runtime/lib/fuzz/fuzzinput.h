@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Turns fuzzer bytes into the inputs of the library: a desktop locale chosen by the
+// first byte, then a text (UTF-8, or raw UTF-16 to reach lone surrogates).
+class FuzzInput {
+public:
+    FuzzInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    uint8_t byte() { return size_ > 0 ? (--size_, *data_++) : 0; }
+
+    double number()
+    {
+        double value = 0;
+        if (size_ >= sizeof value) {
+            std::memcpy(&value, data_, sizeof value);
+            data_ += sizeof value;
+            size_ -= sizeof value;
+        }
+        return value;
+    }
+
+    void pinLocale()
+    {
+        static const QLocale desktops[] = {QLocale(QLocale::Russian, QLocale::Russia),
+                                           QLocale(QLocale::English, QLocale::UnitedStates),
+                                           QLocale(QLocale::German, QLocale::Germany),
+                                           QLocale(QLocale::French, QLocale::France),
+                                           QLocale(QLocale::English, QLocale::India)};
+        QLocale::setDefault(desktops[byte() % std::size(desktops)]);
+    }
+
+    // The rest of the input as text.
+    QString text()
+    {
+        const bool utf16 = byte() & 1;
+        QString result = utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(data_), qsizetype(size_ / 2))
+                               : QString::fromUtf8(reinterpret_cast<const char*>(data_), qsizetype(size_));
+        data_ += size_;
+        size_ = 0;
+        return result;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+};
