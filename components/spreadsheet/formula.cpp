@@ -1,0 +1,46 @@
+#include "components/spreadsheet/formula.h"
+
+#include "components/spreadsheet/formulaerror.h"
+#include "components/spreadsheet/parser.h"
+#include "components/spreadsheet/renderer.h"
+#include "components/spreadsheet/tokenizer.h"
+
+#include <algorithm>
+
+namespace spreadsheet {
+
+namespace {
+
+// Spreadsheets cap a formula's text at this length; the cap also bounds the depth of
+// the tree, which evaluation and rendering walk recursively.
+constexpr qsizetype maxLength = 8192;
+
+void collectReferences(const FormulaNode& node, std::vector<CellAddress>& out)
+{
+    if (node.kind == FormulaNode::Kind::Reference)
+        out.push_back(node.reference.address);
+    for (const FormulaNode& operand : node.operands)
+        collectReferences(operand, out);
+}
+
+} // namespace
+
+Formula Formula::parse(QStringView text, const FormulaSyntax& syntax)
+{
+    if (text.size() > maxLength)
+        throw FormulaError{QStringLiteral("формула длиннее %1 знаков").arg(maxLength)};
+    Formula formula;
+    formula.tree_ = spreadsheet::parse(tokenize(text, syntax), syntax);
+    collectReferences(formula.tree_, formula.precedents_);
+    std::sort(formula.precedents_.begin(), formula.precedents_.end());
+    formula.precedents_.erase(std::unique(formula.precedents_.begin(), formula.precedents_.end()),
+                              formula.precedents_.end());
+    return formula;
+}
+
+QString Formula::text(const FormulaSyntax& syntax) const
+{
+    return render(tree_, syntax);
+}
+
+} // namespace spreadsheet
