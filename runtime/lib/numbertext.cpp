@@ -11,13 +11,12 @@ namespace rt {
 
 namespace {
 
-// A finite double as decimal digits: value = 0.digits * 10^pointPosition, or rather the
-// first digit stands pointPosition places left of the decimal point's right side:
-// 4654646.5 is digits "46546465", pointPosition 7.
+// A finite double as decimal digits and the place of the decimal point among them:
+// 4654646.5 is digits "46546465", pointPosition 7; 0.0125 is "125", pointPosition -1.
 struct Digits {
     bool negative = false;
     std::string digits;     // no leading zeros; "0" for zero
-    int pointPosition = 0;  // how many of the digits stand before the decimal point
+    int pointPosition = 0;  // digits before the decimal point; negative for leading zeros after it
 };
 
 Digits fromScientificText(const char* begin, const char* end)
