@@ -3,6 +3,7 @@
 #include "components/spreadsheet/cellentry.h"
 #include "components/spreadsheet/goalseek.h"
 #include "components/spreadsheet/sheet.h"
+#include "runtime/lib/conversion.h"
 #include "runtime/lib/finance.h"
 
 #include <QTest>
@@ -42,6 +43,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void programsCallsAsWritten();
     void marginalRate_data();
     void marginalRate();
     void unreachableGoalRestoresTheCell_data();
@@ -69,6 +71,31 @@ void TestGoalSeek::init()
 {
     QFETCH_GLOBAL(QString, desktop);
     QLocale::setDefault(QLocale(desktop));
+}
+
+void TestGoalSeek::programsCallsAsWritten()
+{
+    const int16_t payments = 12;
+    const double loan = 1000;
+    const double payment = 100;
+    double rate = 0.01;
+    {
+        rt::Object sheet = rt::createObject(u"Spreadsheet.Sheet"_s);
+        sheet = sheet.get("Application");
+        sheet = sheet.get("ActiveWorkbook");
+        sheet = sheet.get("ActiveSheet");
+        rt::Object worksheet = sheet;
+        worksheet.get("Range", "B1").set("Value", rate);
+        worksheet.get("Range", "B2").set("Value", payments);
+        worksheet.get("Range", "B3").set("Value", payment);
+        worksheet.get("Range", "B4").set("FormulaLocal", u"=ПЗ(B1;B2;-B3)"_s);
+        rt::Object changingCell = worksheet.get("Range", "B1");
+        worksheet.get("Range", "B4").call("GoalSeek", {{"Goal", loan}, {"ChangingCell", changingCell}});
+        rate = rt::toDouble(worksheet.get("Range", "B1").get("Value"));
+        QCOMPARE(spreadsheet::liveWorkbooks(), 1);
+    }
+    QCOMPARE(spreadsheet::liveWorkbooks(), 0);
+    QVERIFY(std::abs(rate - 0.0292285407691337) <= 1e-9);
 }
 
 void TestGoalSeek::marginalRate_data()
