@@ -146,9 +146,8 @@ private:
             }
             if (!sameSign(next->g, end.point.g))
                 return Bracket{end.point, *next, end.inner};
-            // The secant promised a smaller |g| and the step found a larger one: it went
-            // past a turn of g, or jumped a pole and the root before it. Step back
-            // instead of going on from there.
+            // The secant promised a smaller |g| and the step found a larger one. Going on
+            // from there could leave the root behind for good.
             if (bySecant && std::abs(next->g) >= std::abs(end.point.g) && end.retreats < 3) {
                 end.reach = distance / 4;
                 ++end.retreats;

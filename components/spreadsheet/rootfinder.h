@@ -23,12 +23,15 @@ struct RootSearch {
 // Finds x with |g(x)| <= tolerance, starting from start, in at most maxEvaluations
 // calls of g.
 //
-// First the search brackets a root, expanding outward from the start: it extends the
-// end of the interval where |g| is smaller, by 1.5 times the secant's estimate of the
-// distance to the root (so that one step usually crosses it), at most ten times the
-// interval's width or the end's magnitude, and by 1.6 widths where the secant points
-// back inward. An end where g cannot be computed is approached in halved steps, then
-// left alone. Then Brent's method closes in on the root inside the bracket.
+// First the search brackets a root, expanding outward from the start (the first step
+// 1 % of its magnitude): it extends the end of the interval where |g| is smaller, by
+// 1.5 times the secant's estimate of the distance to the root, so that one step usually
+// crosses it, but at most twice the interval's width or the end's magnitude; by 1.6
+// widths where the secant points back inward. A secant step that finds a larger |g| is
+// taken back and retried at a quarter of its length: it went past a turn of g, or over
+// a pole together with the root. An end where g cannot be computed is approached in
+// halved steps, then left alone. Then Brent's method closes in on the root inside the
+// bracket, its first step interpolating through the expansion's last three points.
 //
 // Only a solution inside a sign change counts (or the start itself, or an exact zero):
 // a g that merely fades towards 0, as a present value does for ever larger rates, is
