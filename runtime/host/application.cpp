@@ -11,8 +11,9 @@ namespace rt {
 Application::Application(int& argc, char** argv, const QString& programName)
     : QApplication(argc, argv)
 {
+    // No display name: Qt would add it to every window title, and a form's title is its
+    // Caption alone.
     setApplicationName(programName);
-    setApplicationDisplayName(programName);
     setApplicationVersion(QStringLiteral("1.00"));
     setQuitOnLastWindowClosed(false);
 
