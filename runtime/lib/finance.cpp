@@ -85,11 +85,22 @@ double pv(double rate, double nper, double pmt, double fv, double type)
         requireFinite("PV", result);
         return result;
     }
-    const double growth = std::pow(1 + rate, nper);
-    if (!std::isfinite(growth) || growth == 0)
+    // (1 + rate)^nper and its excess over 1; through log1p and expm1 where they are defined,
+    // so that rates near 0 lose nothing to cancellation.
+    double growth;
+    double excess;
+    if (rate > -1) {
+        const double exponent = nper * std::log1p(rate);
+        growth = std::exp(exponent);
+        excess = std::expm1(exponent);
+    } else {
+        growth = std::pow(1 + rate, nper);
+        excess = growth - 1;
+    }
+    if (!std::isfinite(growth) || growth == 0 || !std::isfinite(excess))
         refuse("PV", QStringLiteral("(1 + ставка %1) в степени %2 не является конечным числом")
                          .arg(number(rate), number(nper)));
-    const double result = -(fv + pmt * (1 + rate * type) * (growth - 1) / rate) / growth;
+    const double result = -(fv + pmt * (1 + rate * type) * excess / rate) / growth;
     requireFinite("PV", result);
     return result;
 }

@@ -36,6 +36,8 @@ void FinanceTest::results_data()
     QTest::newRow("PV(0.01, 12, -100)") << Call([] { return rt::pv(0.01, 12, -100); }) << 1125.5077473484;
     QTest::newRow("PV(0, 12, -100)") << Call([] { return rt::pv(0, 12, -100); }) << 1200.0;
     QTest::newRow("PV at the marginal rate") << Call([] { return rt::pv(0.0292285407, 12, -100); }) << 1000.0;
+    QTest::newRow("PV at a rate next to 0 loses nothing to cancellation")
+        << Call([] { return rt::pv(1e-13, 12, -100); }) << 1199.99999999922;
     QTest::newRow("PV payments in advance") << Call([] { return rt::pv(0.01, 12, -100, 0, 1); }) << 1136.7628248219;
 }
 
@@ -44,7 +46,7 @@ void FinanceTest::results()
     QFETCH(Call, call);
     QFETCH(double, expected);
     const double actual = call();
-    QVERIFY2(std::abs(actual - expected) <= 1e-7 * std::max(1.0, std::abs(expected)),
+    QVERIFY2(std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected)),
              qPrintable(QString::number(actual, 'g', 17)));
 }
 
