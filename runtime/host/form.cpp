@@ -74,7 +74,8 @@ void Form::setCaption(const QString& caption)
 double Form::Width() const
 {
     const_cast<Form*>(this)->touch();
-    if (isVisible())
+    // The size set by code reads back as set while the window shows it.
+    if (isVisible() && !(outerWidth_ && twipsToPixels(*outerWidth_) == frameGeometry().width()))
         return pixelsToTwips(frameGeometry().width());
     return outerWidth_.value_or(pixelsToTwips(width()));
 }
@@ -82,7 +83,7 @@ double Form::Width() const
 double Form::Height() const
 {
     const_cast<Form*>(this)->touch();
-    if (isVisible())
+    if (isVisible() && !(outerHeight_ && twipsToPixels(*outerHeight_) == frameGeometry().height()))
         return pixelsToTwips(frameGeometry().height());
     return outerHeight_.value_or(pixelsToTwips(height()));
 }
@@ -324,47 +325,74 @@ void Form::Scale(double x1, double y1, double x2, double y2)
         throw RuntimeError(InvalidCallOrArgument,
                            QStringLiteral("Масштаб (%1; %2)-(%3; %4) не задает область")
                                .arg(x1).arg(y1).arg(x2).arg(y2));
-    scale_ = UserScale{x1, y1, x2 - x1, y2 - y1, pixelsToTwips(width()), pixelsToTwips(height())};
+    const std::optional<UserScale> before = scale_;
+    scale_ = UserScale{x1, y1, x2 - x1, y2 - y1};
+    const double clientWidth = pixelsToTwips(width());
+    const double clientHeight = pixelsToTwips(height());
+    const auto point = [&](QPointF old) {
+        return QPointF(fromTwips(scale_, toTwips(before, old.x(), true, clientWidth), true, clientWidth),
+                       fromTwips(scale_, toTwips(before, old.y(), false, clientHeight), false, clientHeight));
+    };
+    const auto size = [&](QSizeF old) {
+        return QSizeF(twipsToUnitsWidth(before ? old.width() * clientWidth / std::abs(before->width) : old.width()),
+                      twipsToUnitsHeight(before ? old.height() * clientHeight / std::abs(before->height) : old.height()));
+    };
+    for (GraphicalControl* control : graphical_)
+        control->reexpress(point, size);
+}
+
+double Form::toTwips(const std::optional<UserScale>& scale, double units, bool across, double client)
+{
+    if (!scale)
+        return units;
+    return across ? (units - scale->left) * client / scale->width : (units - scale->top) * client / scale->height;
+}
+
+double Form::fromTwips(const std::optional<UserScale>& scale, double twips, bool across, double client)
+{
+    if (!scale)
+        return twips;
+    return across ? scale->left + twips * scale->width / client : scale->top + twips * scale->height / client;
 }
 
 double Form::unitsToTwipsX(double x) const
 {
-    return scale_ ? (x - scale_->left) * scale_->clientWidth / scale_->width : x;
+    return toTwips(scale_, x, true, pixelsToTwips(width()));
 }
 
 double Form::unitsToTwipsY(double y) const
 {
-    return scale_ ? (y - scale_->top) * scale_->clientHeight / scale_->height : y;
+    return toTwips(scale_, y, false, pixelsToTwips(height()));
 }
 
 double Form::twipsToUnitsX(double twips) const
 {
-    return scale_ ? scale_->left + twips * scale_->width / scale_->clientWidth : twips;
+    return fromTwips(scale_, twips, true, pixelsToTwips(width()));
 }
 
 double Form::twipsToUnitsY(double twips) const
 {
-    return scale_ ? scale_->top + twips * scale_->height / scale_->clientHeight : twips;
+    return fromTwips(scale_, twips, false, pixelsToTwips(height()));
 }
 
 double Form::unitsToTwipsWidth(double width) const
 {
-    return scale_ ? width * scale_->clientWidth / std::abs(scale_->width) : width;
+    return scale_ ? width * pixelsToTwips(this->width()) / std::abs(scale_->width) : width;
 }
 
 double Form::unitsToTwipsHeight(double height) const
 {
-    return scale_ ? height * scale_->clientHeight / std::abs(scale_->height) : height;
+    return scale_ ? height * pixelsToTwips(this->height()) / std::abs(scale_->height) : height;
 }
 
 double Form::twipsToUnitsWidth(double twips) const
 {
-    return scale_ ? twips * std::abs(scale_->width) / scale_->clientWidth : twips;
+    return scale_ ? twips * std::abs(scale_->width) / pixelsToTwips(width()) : twips;
 }
 
 double Form::twipsToUnitsHeight(double twips) const
 {
-    return scale_ ? twips * std::abs(scale_->height) / scale_->clientHeight : twips;
+    return scale_ ? twips * std::abs(scale_->height) / pixelsToTwips(height()) : twips;
 }
 
 } // namespace rt

@@ -74,8 +74,11 @@ public:
     double tabStopWidth() const;
 
     // Maps the client area's top-left corner to (x1, y1) and its bottom-right to (x2, y2);
-    // shapes and lines are then placed in these units.
+    // shapes and lines are then placed in these units, and the units follow the client
+    // area when the window changes size. Shapes and lines placed before keep their place.
+    // Without a scale the units are twips.
     void Scale(double x1, double y1, double x2, double y2);
+    // The form's units and the twips of its client area, as the window is now.
     double unitsToTwipsX(double x) const;
     double unitsToTwipsY(double y) const;
     double twipsToUnitsX(double twips) const;
@@ -150,9 +153,10 @@ private:
         QString text;
     };
     struct UserScale {
-        double left, top, width, height;       // in the user's units
-        double clientWidth, clientHeight;      // in twips when the scale was set
+        double left, top, width, height;  // in the user's units
     };
+    static double toTwips(const std::optional<UserScale>& scale, double units, bool across, double client);
+    static double fromTwips(const std::optional<UserScale>& scale, double twips, bool across, double client);
 
     void load();
     void applyTabOrder();

@@ -18,37 +18,37 @@ double single(double value)
 } // namespace
 
 Line::Line(Form* form, double x1, double y1, double x2, double y2)
-    : GraphicalControl(form), twips_(x1, y1, x2, y2)
+    : GraphicalControl(form), units_(single(x1), single(y1), single(x2), single(y2))
 {
 }
 
-double Line::X1() const { touch(); return single(form()->twipsToUnitsX(twips_.x1())); }
-double Line::Y1() const { touch(); return single(form()->twipsToUnitsY(twips_.y1())); }
-double Line::X2() const { touch(); return single(form()->twipsToUnitsX(twips_.x2())); }
-double Line::Y2() const { touch(); return single(form()->twipsToUnitsY(twips_.y2())); }
+double Line::X1() const { touch(); return units_.x1(); }
+double Line::Y1() const { touch(); return units_.y1(); }
+double Line::X2() const { touch(); return units_.x2(); }
+double Line::Y2() const { touch(); return units_.y2(); }
 
 void Line::setX1(double x)
 {
     touch();
-    change(QLineF(QPointF(form()->unitsToTwipsX(single(x)), twips_.y1()), twips_.p2()));
+    change(QLineF(QPointF(single(x), units_.y1()), units_.p2()));
 }
 
 void Line::setY1(double y)
 {
     touch();
-    change(QLineF(QPointF(twips_.x1(), form()->unitsToTwipsY(single(y))), twips_.p2()));
+    change(QLineF(QPointF(units_.x1(), single(y)), units_.p2()));
 }
 
 void Line::setX2(double x)
 {
     touch();
-    change(QLineF(twips_.p1(), QPointF(form()->unitsToTwipsX(single(x)), twips_.y2())));
+    change(QLineF(units_.p1(), QPointF(single(x), units_.y2())));
 }
 
 void Line::setY2(double y)
 {
     touch();
-    change(QLineF(twips_.p1(), QPointF(twips_.x2(), form()->unitsToTwipsY(single(y)))));
+    change(QLineF(units_.p1(), QPointF(units_.x2(), single(y))));
 }
 
 int Line::BorderWidth() const
@@ -86,25 +86,37 @@ void Line::setVisible(bool visible)
 }
 
 // Setting a coordinate to the value it has repaints nothing.
-void Line::change(const QLineF& twips)
+void Line::change(const QLineF& units)
 {
-    if (!std::isfinite(twips.x1()) || !std::isfinite(twips.y1()) || !std::isfinite(twips.x2())
-        || !std::isfinite(twips.y2()))
+    if (!std::isfinite(units.x1()) || !std::isfinite(units.y1()) || !std::isfinite(units.x2())
+        || !std::isfinite(units.y2()))
         throw RuntimeError(Overflow, QStringLiteral("Координата линии %1 вне допустимого диапазона")
                                          .arg(objectName()));
-    if (twips == twips_)
+    if (units == units_)
         return;
     const QRectF before = pixelBounds();
-    twips_ = twips;
+    units_ = units;
     if (visible_)
         repaint(before.united(pixelBounds()));
 }
 
+void Line::reexpress(const std::function<QPointF(QPointF)>& point, const std::function<QSizeF(QSizeF)>&)
+{
+    const QPointF p1 = point(units_.p1());
+    const QPointF p2 = point(units_.p2());
+    units_ = QLineF(single(p1.x()), single(p1.y()), single(p2.x()), single(p2.y()));
+}
+
+QLineF Line::pixels() const
+{
+    return QLineF(toPixels(units_.p1()), toPixels(units_.p2()));
+}
+
 QRectF Line::pixelBounds() const
 {
-    const QLineF pixels(twips_.p1() / TwipsPerPixel, twips_.p2() / TwipsPerPixel);
+    const QLineF line = pixels();
     const double margin = borderWidth_ / 2.0 + 2;
-    return QRectF(pixels.p1(), pixels.p2()).normalized().adjusted(-margin, -margin, margin, margin);
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-margin, -margin, margin, margin);
 }
 
 void Line::paint(QPainter& painter) const
@@ -113,7 +125,7 @@ void Line::paint(QPainter& painter) const
         return;
     painter.setPen(QPen(form()->palette().color(QPalette::WindowText), borderWidth_, Qt::SolidLine,
                         Qt::RoundCap));
-    painter.drawLine(QLineF(twips_.p1() / TwipsPerPixel, twips_.p2() / TwipsPerPixel));
+    painter.drawLine(pixels());
 }
 
 } // namespace rt

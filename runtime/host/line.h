@@ -35,12 +35,15 @@ public:
     void setVisible(bool visible);
 
     void paint(QPainter& painter) const override;
+    void reexpress(const std::function<QPointF(QPointF)>& point,
+                   const std::function<QSizeF(QSizeF)>& size) override;
 
 private:
-    void change(const QLineF& twips);
+    void change(const QLineF& units);
+    QLineF pixels() const;
     QRectF pixelBounds() const;
 
-    QLineF twips_;
+    QLineF units_;  // single-precision values, in the form's units
     int borderWidth_ = 1;
     bool visible_ = true;
 };

@@ -25,7 +25,7 @@ double single(double value)
 } // namespace
 
 Shape::Shape(Form* form, double left, double top, double width, double height)
-    : GraphicalControl(form), twips_(left, top, width, height)
+    : GraphicalControl(form), units_(single(left), single(top), single(width), single(height))
 {
 }
 
@@ -33,10 +33,10 @@ int Shape::shapeKind() const { touch(); return kind_; }
 int Shape::BorderStyle() const { touch(); return borderStyle_; }
 int Shape::BorderWidth() const { touch(); return borderWidth_; }
 bool Shape::Visible() const { touch(); return visible_; }
-double Shape::Left() const { touch(); return single(form()->twipsToUnitsX(twips_.left())); }
-double Shape::Top() const { touch(); return single(form()->twipsToUnitsY(twips_.top())); }
-double Shape::Width() const { touch(); return single(form()->twipsToUnitsWidth(twips_.width())); }
-double Shape::Height() const { touch(); return single(form()->twipsToUnitsHeight(twips_.height())); }
+double Shape::Left() const { touch(); return units_.left(); }
+double Shape::Top() const { touch(); return units_.top(); }
+double Shape::Width() const { touch(); return units_.width(); }
+double Shape::Height() const { touch(); return units_.height(); }
 
 void Shape::setShape(int kind)
 {
@@ -73,60 +73,67 @@ void Shape::setVisible(bool visible)
 void Shape::setLeft(double left)
 {
     touch();
-    QRectF next = twips_;
-    next.moveLeft(form()->unitsToTwipsX(single(left)));
+    QRectF next = units_;
+    next.moveLeft(single(left));
     change(next);
 }
 
 void Shape::setTop(double top)
 {
     touch();
-    QRectF next = twips_;
-    next.moveTop(form()->unitsToTwipsY(single(top)));
+    QRectF next = units_;
+    next.moveTop(single(top));
     change(next);
 }
 
 void Shape::setWidth(double width)
 {
     touch();
-    QRectF next = twips_;
-    next.setWidth(form()->unitsToTwipsWidth(single(width)));
+    QRectF next = units_;
+    next.setWidth(single(width));
     change(next);
 }
 
 void Shape::setHeight(double height)
 {
     touch();
-    QRectF next = twips_;
-    next.setHeight(form()->unitsToTwipsHeight(single(height)));
+    QRectF next = units_;
+    next.setHeight(single(height));
     change(next);
 }
 
-void Shape::change(const QRectF& twips)
+void Shape::change(const QRectF& units)
 {
-    if (!std::isfinite(twips.left()) || !std::isfinite(twips.top()) || !std::isfinite(twips.width())
-        || !std::isfinite(twips.height()))
+    if (!std::isfinite(units.left()) || !std::isfinite(units.top()) || !std::isfinite(units.width())
+        || !std::isfinite(units.height()))
         throw RuntimeError(Overflow, QStringLiteral("Размеры фигуры %1 вне допустимого диапазона").arg(objectName()));
-    if (twips.width() < 0 || twips.height() < 0)
+    if (units.width() < 0 || units.height() < 0)
         throw RuntimeError(InvalidCallOrArgument,
                            QStringLiteral("Ширина и высота фигуры %1 не могут быть отрицательными").arg(objectName()));
-    if (twips == twips_)
+    if (units == units_)
         return;
     const QRectF before = pixelBounds();
-    twips_ = twips;
+    units_ = units;
     repaint(before.united(pixelBounds()));
+}
+
+void Shape::reexpress(const std::function<QPointF(QPointF)>& point, const std::function<QSizeF(QSizeF)>& size)
+{
+    const QPointF topLeft = point(units_.topLeft());
+    const QSizeF extent = size(units_.size());
+    units_ = QRectF(single(topLeft.x()), single(topLeft.y()), single(extent.width()), single(extent.height()));
 }
 
 QRectF Shape::pixelBounds() const
 {
-    const QRectF pixels(twips_.topLeft() / TwipsPerPixel, twips_.size() / TwipsPerPixel);
+    const QRectF pixels = figure();
     const double margin = borderWidth_ + 2;
     return pixels.adjusted(-margin, -margin, margin, margin);
 }
 
 QRectF Shape::figure() const
 {
-    QRectF pixels(twips_.topLeft() / TwipsPerPixel, twips_.size() / TwipsPerPixel);
+    QRectF pixels = QRectF(toPixels(units_.topLeft()), toPixels(units_.size())).normalized();
     if (kind_ == Square || kind_ == Circle || kind_ == RoundedSquare) {
         const double side = std::min(pixels.width(), pixels.height());
         pixels = QRectF(pixels.center() - QPointF(side / 2, side / 2), QSizeF(side, side));

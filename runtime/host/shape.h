@@ -45,13 +45,15 @@ public:
     void setVisible(bool visible);
 
     void paint(QPainter& painter) const override;
+    void reexpress(const std::function<QPointF(QPointF)>& point,
+                   const std::function<QSizeF(QSizeF)>& size) override;
 
 private:
-    void change(const QRectF& twips);
+    void change(const QRectF& units);
     QRectF pixelBounds() const;
     QRectF figure() const;  // in pixels: squares and circles centred in the bounds
 
-    QRectF twips_;
+    QRectF units_;  // single-precision values, in the form's units
     int kind_ = Rectangle;
     int borderStyle_ = Solid;
     int borderWidth_ = 1;

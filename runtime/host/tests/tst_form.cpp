@@ -102,6 +102,8 @@ private slots:
     void printKeepsLines();
     void printTabsLineUpNamedFormats();
     void scaleMapsTheClientArea();
+    void scaledFiguresFollowTheClientArea();
+    void outerSizeReadsBackAsSet();
     void lineRepaintsOnlyOnChange();
     void unloadStopsTimersAndEnds();
 };
@@ -320,6 +322,34 @@ void FormTest::scaleMapsTheClientArea()
     form.Line1->setX2(0.5);
     QCOMPARE(form.Line1->X2(), 0.5);
     QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, form.Scale(0, 0, 0, 1));
+}
+
+void FormTest::scaledFiguresFollowTheClientArea()
+{
+    SampleForm form(false);
+    form.start();
+    const QPointF before(form.unitsToTwipsX(form.Line1->X2()), form.unitsToTwipsY(form.Line1->Y2()));
+    form.Scale(0, 0, 1, 1);
+    // The line stays where it was, to within single precision.
+    QVERIFY(qAbs(form.unitsToTwipsX(form.Line1->X2()) - before.x()) < 0.01);
+    QVERIFY(qAbs(form.unitsToTwipsY(form.Line1->Y2()) - before.y()) < 0.01);
+    form.Line1->setX2(0.5);
+    form.Line1->setY2(0.25);
+    form.resize(400, 300);
+    QCOMPARE(form.Line1->X2(), 0.5);
+    QCOMPARE(form.unitsToTwipsX(0.5), 200 * 15.0);
+    QCOMPARE(form.unitsToTwipsY(0.25), 75 * 15.0);
+}
+
+void FormTest::outerSizeReadsBackAsSet()
+{
+    SampleForm form(false);
+    form.start();
+    form.setWidth(7000);
+    form.setHeight(3000);
+    QCOMPARE(form.Width(), 7000.0);
+    QCOMPARE(form.Height(), 3000.0);
+    QCOMPARE(form.frameGeometry().width(), 467);
 }
 
 void FormTest::lineRepaintsOnlyOnChange()
