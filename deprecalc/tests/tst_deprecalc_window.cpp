@@ -54,6 +54,14 @@ void DeprecalcWindowTest::realWindow()
     QTest::keyClicks(QApplication::focusWidget(), u"5"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(form.findChild<QLineEdit*>(u"Text5"_s)->text(), u"1800,00"_s);
+    // The result stands in a disabled field, in a grey dark enough to read.
+    const QImage result = form.findChild<QLineEdit*>(u"Text5"_s)->grab().toImage();
+    int darkest = 255;
+    for (int y = 4; y < result.height() - 4; ++y) {
+        for (int x = 4; x < result.width() - 4; ++x)
+            darkest = std::min(darkest, qGray(result.pixel(x, y)));
+    }
+    QVERIFY2(darkest < 100, qPrintable(QString::number(darkest)));
 }
 
 QTEST_MAIN(DeprecalcWindowTest)

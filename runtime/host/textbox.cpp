@@ -10,6 +10,17 @@ TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 {
     setMaxLength(MaximumLength);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // A disabled field still shows a result the user has to read: its text is a dark grey,
+    // not the style's faint one.
+    QPalette colors = palette();
+    const QColor text = colors.color(QPalette::Active, QPalette::Text);
+    const QColor window = colors.color(QPalette::Active, QPalette::Window);
+    colors.setColor(QPalette::Disabled, QPalette::Text,
+                    QColor::fromRgbF(text.redF() * 0.7f + window.redF() * 0.3f,
+                                     text.greenF() * 0.7f + window.greenF() * 0.3f,
+                                     text.blueF() * 0.7f + window.blueF() * 0.3f));
+    setPalette(colors);
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
