@@ -25,12 +25,18 @@ window_named() {  # window_named TITLE -> id of the program's visible window wit
   done
 }
 
-answer() {  # answer TITLE KEYS... : waits for a box titled TITLE and presses KEYS in it
-  local title=$1; shift
+shot() {  # shot ID NAME : saves the window ID as NAME.png
+  xwd -id "$1" -silent | xwdtopnm 2>/dev/null | pnmtopng > "$shots/$2.png"
+}
+
+answer() {  # answer TITLE SHOT KEYS... : waits for a box titled TITLE, saves it as SHOT.png
+            # unless SHOT is -, and presses KEYS in it
+  local title=$1 name=$2; shift 2
   local id
   id=$(window_named "$title")
   if [ -z "$id" ]; then fail "no box titled '$title'"; return; fi
   sleep 0.3
+  [ "$name" = - ] || shot "$id" "$name"
   xdotool windowfocus --sync "$id" 2>/dev/null
   xdotool key "$@"  # real key presses into the focused box
   gone "$id"
@@ -49,14 +55,15 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT [DIALOG STEPS...]
   LANG=$desktop LC_ALL= "$build/$program/$program" >/dev/null 2>&1 &
   pid=$!
   case $program in
-    threebuttons) answer "Еще пример" Return; answer "Еще пример" Return ;;
+    threebuttons) answer "Еще пример" threebuttons-question Return; answer "Еще пример" threebuttons-answer Return ;;
     greeter)
       local id; id=$(window_named "Пример окна ввода")
       if [ -n "$id" ]; then
         sleep 0.3; xdotool windowfocus --sync "$id" 2>/dev/null
-        xdotool type "Ivan"; xdotool key Return; gone "$id"; pass
+        xdotool type "Ivan"; sleep 0.2; shot "$id" greeter-prompt
+        xdotool key Return; gone "$id"; pass
       else fail "greeter: no input box"; fi
-      answer "Пример окна сообщения" Return ;;
+      answer "Пример окна сообщения" greeter-greeting Return ;;
   esac
   local id; id=$(window_named "$title")
   if [ -z "$id" ]; then
@@ -66,7 +73,7 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT [DIALOG STEPS...]
     sleep 0.7
     local geometry; geometry=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
     if [ "$geometry" = "${width}x${height}" ]; then pass; else fail "$program: size $geometry, expected ${width}x${height}"; fi
-    xwd -id "$id" -silent | xwdtopnm 2>/dev/null | pnmtopng > "$shots/$program.png" && pass || fail "$program: screenshot"
+    shot "$id" "$program" && pass || fail "$program: screenshot"
   fi
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
