@@ -1,0 +1,22 @@
+# Runs one libFuzzer target for SECONDS on a working corpus in WORK, seeded from SEEDS:
+# libFuzzer writes what it finds into the first corpus folder only, so the seed folder
+# stays untouched. Fails on any crash, leak, sanitizer report or hang.
+foreach(variable IN ITEMS FUZZER SEEDS WORK SECONDS)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "runfuzzer.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${WORK}/corpus)
+execute_process(
+  COMMAND ${FUZZER}
+          -max_total_time=${SECONDS}
+          -timeout=10
+          -rss_limit_mb=2048
+          -print_final_stats=1
+          -artifact_prefix=${WORK}/
+          ${WORK}/corpus ${SEEDS}
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${FUZZER} failed (${result}); the input that failed is in ${WORK}")
+endif()
