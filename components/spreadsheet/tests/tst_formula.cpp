@@ -23,6 +23,8 @@ private slots:
     void parseErrorLeavesCellUnchanged();
     void nestingLimit();
     void lengthLimit();
+    void readBackLengthLimit_data();
+    void readBackLengthLimit();
     void constants_data();
     void constants();
 
@@ -282,6 +284,47 @@ void TestFormula::lengthLimit()
     QCOMPARE(error.description(),
              u"Ошибка в формуле %1: формула длиннее 8192 знаков"_s.arg(rt::quoted(tooLong)));
     QCOMPARE(cell.get("Value").value(), QVariant(4096.0));
+}
+
+void TestFormula::readBackLengthLimit_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<double>("value");   // 0 where the formula is refused
+
+    // ".5" reads back as "0.5" and "1e4" as "10000": short texts with long read-backs.
+    const auto terms = [](const QString& term, int count) {
+        return u"="_s + term + (u"+"_s + term).repeated(count - 1);
+    };
+    QTest::newRow("read back exactly at the limit") << terms(u".5"_s, 2048) << 1024.0;
+    QTest::newRow("read back one term past the limit") << terms(u".5"_s, 2049) << 0.0;
+    QTest::newRow("exponents read back past the limit") << terms(u"1e4"_s, 2000) << 0.0;
+}
+
+// Whatever a cell takes reads back as a formula the cell takes again.
+void TestFormula::readBackLengthLimit()
+{
+    QFETCH(QString, written);
+    QFETCH(double, value);
+    QVERIFY(written.size() <= 8192);
+    rt::Object cell = worksheet_.get("Range", "C1");
+    cell.set("Formula", u"=B2"_s);
+
+    if (value == 0) {
+        const rt::RuntimeError error = failure([&] { cell.set("Formula", written); });
+        QCOMPARE(error.number(), 1004);
+        QCOMPARE(error.description(),
+                 u"Ошибка в формуле %1: формула в полной записи длиннее 8192 знаков"_s.arg(rt::quoted(written)));
+        QCOMPARE(cell.get("Formula").value(), QVariant(u"=B2"_s));
+        return;
+    }
+    cell.set("Formula", written);
+    QCOMPARE(cell.get("Value").value(), QVariant(value));
+    for (const char* property : {"Formula", "FormulaLocal"}) {
+        const QString readBack = cell.get(property).value().toString();
+        QCOMPARE(readBack.size(), 8192);
+        cell.set(property, readBack);
+        QCOMPARE(cell.get(property).value(), QVariant(readBack));
+    }
 }
 
 void TestFormula::constants_data()
