@@ -1,0 +1,45 @@
+// The start-up benchmark's probe ends each program, and the bare window it is measured
+// against, once its first window has been painted, with a clean exit status.
+#include <QProcess>
+#include <QTest>
+
+class ExitWhenShown : public QObject {
+    Q_OBJECT
+private slots:
+    void endsAfterTheFirstWindow_data();
+    void endsAfterTheFirstWindow();
+};
+
+void ExitWhenShown::endsAfterTheFirstWindow_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a form shown by Load") << QStringLiteral(DEPRECALC) << QStringList();
+    QTest::newRow("a question box before the form") << QStringLiteral(THREEBUTTONS) << QStringList();
+    QTest::newRow("an input box before the form") << QStringLiteral(GREETER) << QStringList();
+    QTest::newRow("the bare window") << QStringLiteral(BARE_WINDOW) << QStringList();
+    QTest::newRow("the bare window after a box") << QStringLiteral(BARE_WINDOW) << QStringList{u"--box"_qs};
+    QTest::newRow("the bare window after an input box") << QStringLiteral(BARE_WINDOW) << QStringList{u"--input"_qs};
+}
+
+void ExitWhenShown::endsAfterTheFirstWindow()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SUITE_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    // A box waits for an answer that never comes; only the probe can end the program.
+    const bool ended = process.waitForFinished(60000);
+    if (!ended)
+        process.kill();
+    QVERIFY2(ended, "still running: the probe did not end it");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(ExitWhenShown)
+#include "tst_exitwhenshown.moc"
