@@ -1,16 +1,22 @@
 // The CPU time of programs left running, side by side against the first one named.
 //
-//   bench_daycount_cpu SECONDS NAME=BINARY [NAME=BINARY...]
+//   bench_daycount_cpu [--table] [--rounds N] SECONDS NAME=BINARY [NAME=BINARY...]
 //
-// Each program runs for one second of start-up and then SECONDS more; the table gives its
-// CPU time over those SECONDS (all threads, user and system), its whole run's user and
-// system time (wait4's rusage, start-up included), and the ratios to the first program. Run it where
-// the programs can open a window: under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
+// Each round starts all the programs at once, lets them start up for one second and then
+// run SECONDS more, so that every program of a round sees the same machine. The table gives
+// the median over the rounds of each program's CPU time over those SECONDS (all threads,
+// user and system), of its whole run's user and system time (wait4's rusage, start-up
+// included), and the ratios to the first program. With --table it prints instead, for each
+// program after the first, the row of the suite's benchmark table: measure, program, its
+// median CPU milliseconds, the first one's, unit (tabs). Run it where the programs can
+// open a window: under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -24,8 +30,10 @@ namespace {
 struct Program {
     std::string name;
     std::string binary;
-    double steady = 0;                      // seconds, after start-up
-    double wholeUser = 0, wholeSystem = 0;  // seconds, the whole run
+    std::vector<double> steady;  // seconds, after start-up, one a round
+    std::vector<double> wholeUser, wholeSystem;  // seconds, the whole run
+    pid_t child = -1;
+    double before = 0;
 };
 
 // The CPU time of all the threads of a process so far, in seconds, to the nanosecond: the
@@ -56,45 +64,85 @@ double seconds(const timeval& time)
     return double(time.tv_sec) + double(time.tv_usec) / 1e6;
 }
 
-bool run(Program& program, int duration)
+double median(std::vector<double> values)
 {
-    const pid_t child = fork();
-    if (child < 0)
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+bool start(Program& program)
+{
+    program.child = fork();
+    if (program.child < 0)
         return false;
-    if (child == 0) {
+    if (program.child == 0) {
         execl(program.binary.c_str(), program.binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    double before = 0, after = 0;
-    const bool started = cpuTime(child, before);
-    std::this_thread::sleep_for(std::chrono::seconds(duration));
-    const bool ran = cpuTime(child, after);
-    kill(child, SIGTERM);
+    return true;
+}
+
+bool stop(Program& program, bool measured, double after)
+{
+    kill(program.child, SIGTERM);
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!started || !ran || !WIFSIGNALED(status)) {
+    wait4(program.child, &status, 0, &usage);
+    if (!measured || !WIFSIGNALED(status)) {
         std::fprintf(stderr, "%s did not keep running (status %d)\n", program.binary.c_str(), status);
         return false;
     }
-    program.steady = after - before;
-    program.wholeUser = seconds(usage.ru_utime);
-    program.wholeSystem = seconds(usage.ru_stime);
+    program.steady.push_back(after - program.before);
+    program.wholeUser.push_back(seconds(usage.ru_utime));
+    program.wholeSystem.push_back(seconds(usage.ru_stime));
     return true;
+}
+
+bool round(std::vector<Program>& programs, int duration)
+{
+    bool ok = true;
+    for (Program& program : programs)
+        ok = start(program) && ok;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::vector<bool> measured(programs.size());
+    for (size_t i = 0; i < programs.size(); ++i)
+        measured[i] = programs[i].child > 0 && cpuTime(programs[i].child, programs[i].before);
+    std::this_thread::sleep_for(std::chrono::seconds(duration));
+    std::vector<double> after(programs.size());
+    for (size_t i = 0; i < programs.size(); ++i)
+        measured[i] = measured[i] && cpuTime(programs[i].child, after[i]);
+    for (size_t i = 0; i < programs.size(); ++i) {
+        if (programs[i].child > 0)
+            ok = stop(programs[i], measured[i], after[i]) && ok;
+    }
+    return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s SECONDS NAME=BINARY [NAME=BINARY...]\n", argv[0]);
+    int next = 1;
+    bool table = false;
+    int rounds = 1;
+    for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
+        if (std::strcmp(argv[next], "--table") == 0) {
+            table = true;
+        } else if (std::strcmp(argv[next], "--rounds") == 0 && next + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++next]));
+        } else {
+            next = argc;
+            break;
+        }
+    }
+    if (argc < next + 2) {
+        std::fprintf(stderr, "usage: %s [--table] [--rounds N] SECONDS NAME=BINARY [NAME=BINARY...]\n", argv[0]);
         return 2;
     }
-    const int duration = std::max(1, std::atoi(argv[1]));
+    const int duration = std::max(1, std::atoi(argv[next]));
     std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = next + 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto equals = argument.find('=');
         if (equals == std::string::npos) {
@@ -103,20 +151,31 @@ int main(int argc, char** argv)
         }
         programs.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
     }
-    for (Program& program : programs) {
-        if (!run(program, duration))
+    for (int i = 0; i < rounds; ++i) {
+        if (!round(programs, duration))
             return 1;
     }
     const Program& base = programs.front();
-    const double baseWhole = base.wholeUser + base.wholeSystem;
-    std::printf("CPU seconds over %d s of running after 1 s of start-up, and over the whole run\n", duration);
+    const double baseSteady = median(base.steady);
+    if (table) {
+        for (const Program& program : programs) {
+            if (&program != &base)
+                std::printf("CPU over %d s\t%s\t%.2f\t%.2f\tms\n", duration, program.name.c_str(),
+                            1000 * median(program.steady), 1000 * baseSteady);
+        }
+        return 0;
+    }
+    const double baseWhole = median(base.wholeUser) + median(base.wholeSystem);
+    std::printf("CPU seconds over %d s of running after 1 s of start-up, and over the whole run; medians of %d\n",
+                duration, rounds);
     std::printf("%-18s %9s %7s %11s %11s %11s %7s\n", "program", "running", "ratio", "whole user", "whole sys",
                 "whole", "ratio");
     for (const Program& program : programs) {
-        const double whole = program.wholeUser + program.wholeSystem;
-        std::printf("%-18s %9.4f %7.2f %11.4f %11.4f %11.4f %7.2f\n", program.name.c_str(), program.steady,
-                    base.steady > 0 ? program.steady / base.steady : 0.0, program.wholeUser, program.wholeSystem,
-                    whole, baseWhole > 0 ? whole / baseWhole : 0.0);
+        const double steady = median(program.steady);
+        const double user = median(program.wholeUser), system = median(program.wholeSystem);
+        std::printf("%-18s %9.4f %7.2f %11.4f %11.4f %11.4f %7.2f\n", program.name.c_str(), steady,
+                    baseSteady > 0 ? steady / baseSteady : 0.0, user, system, user + system,
+                    baseWhole > 0 ? (user + system) / baseWhole : 0.0);
     }
     return 0;
 }

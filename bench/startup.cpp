@@ -1,15 +1,18 @@
 // Start-up time and peak memory of programs, side by side against the first one named.
 //
-//   bench_startup RUNS NAME=BINARY[,ARGUMENT] [NAME=BINARY[,ARGUMENT]...]
+//   bench_startup [--table] RUNS NAME=BINARY[,ARGUMENT] [NAME=BINARY[,ARGUMENT]...]
 //
 // Each run starts the binary with SUITE_EXIT_WHEN_SHOWN set, so that it ends as soon as its
-// window has been painted, and measures the wall time from fork to exit and the peak
+// first window has been painted, and measures the wall time from fork to exit and the peak
 // resident memory (wait4's ru_maxrss). Runs alternate between the programs so that drift
 // of the machine affects all alike; the table gives medians and ratios to the first.
+// With --table it prints instead, for each program after the first, the rows of the
+// suite's benchmark table: measure, program, its median, the first one's, unit (tabs).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,20 +59,24 @@ template <class T>
 T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s RUNS NAME=BINARY[,ARGUMENT] [NAME=BINARY[,ARGUMENT]...]\n", argv[0]);
+    const bool table = argc > 1 && std::strcmp(argv[1], "--table") == 0;
+    const int first = table ? 2 : 1;
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: %s [--table] RUNS NAME=BINARY[,ARGUMENT] [NAME=BINARY[,ARGUMENT]...]\n",
+                     argv[0]);
         return 2;
     }
-    const int runs = std::max(1, std::atoi(argv[1]));
+    const int runs = std::max(1, std::atoi(argv[first]));
     std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto equals = argument.find('=');
         if (equals == std::string::npos) {
@@ -98,6 +105,19 @@ int main(int argc, char** argv)
     }
     const double baseTime = median(programs.front().milliseconds);
     const double baseMemory = double(median(programs.front().kilobytes));
+    if (table) {
+        for (const Program& program : programs) {
+            if (&program != &programs.front())
+                std::printf("start-up\t%s\t%.2f\t%.2f\tms\n", program.name.c_str(), median(program.milliseconds),
+                            baseTime);
+        }
+        for (const Program& program : programs) {
+            if (&program != &programs.front())
+                std::printf("peak memory\t%s\t%ld\t%.0f\tKiB\n", program.name.c_str(), median(program.kilobytes),
+                            baseMemory);
+        }
+        return 0;
+    }
     std::printf("%-14s %12s %10s %14s %10s\n", "program", "start (ms)", "ratio", "peak (KiB)", "ratio");
     for (const Program& program : programs) {
         const double time = median(program.milliseconds);
