@@ -3,6 +3,12 @@
 // same tolerance. Counters per seek: "evaluations" in all, of which "bracketing" went to
 // finding the sign change; bisection is charged the same bracketing, since it needs the
 // same bracket. A third benchmark times the program's own calls through automation.
+//
+//   bench_goalseek [--table] [benchmark flags]
+//
+// With --table it prints each case's evaluations, the server's beside bisection's, as rows
+// of the suite's benchmark table instead (see tablereporter.h).
+#include "bench/tablereporter.h"
 #include "components/spreadsheet/cellentry.h"
 #include "components/spreadsheet/goalseek.h"
 #include "components/spreadsheet/server.h"
@@ -15,6 +21,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -140,10 +147,22 @@ int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     spreadsheet::registerServer();
+    const bool table = argc > 1 && std::strcmp(argv[1], "--table") == 0;
+    if (table) {
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (!table) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+    TableReporter reporter("goal seek evaluations", "brent", "bisection", "", TableReporter::counter("evaluations"));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.complete() ? 0 : 1;
 }

@@ -1,6 +1,13 @@
-// Per-call cost of the runtime library beside the Qt calls it builds on. Each runtime
-// benchmark has a Qt twin named after it with a "Qt" prefix; the ratio of the two is the
-// runtime's overhead. Run on the Russian locale, the desktop the programs serve.
+// Per-call cost of the runtime library beside the Qt calls it builds on. Each call is a
+// pair of benchmarks, "rt/<call>" and its Qt twin "qt/<call>", doing the same job on the
+// same input; the ratio of the two is the runtime's overhead. The call's name says what
+// the twin is. Run on the Russian locale, the desktop the programs serve.
+//
+//   bench_runtime [--table] [benchmark flags]
+//
+// With --table it prints the pairs as rows of the suite's benchmark table instead
+// (see tablereporter.h); --benchmark_repetitions gives the medians something to choose from.
+#include "bench/tablereporter.h"
 #include "runtime/lib/codepage.h"
 #include "runtime/lib/conversion.h"
 #include "runtime/lib/format.h"
@@ -8,119 +15,158 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextBoundaryFinder>
+#include <QVariant>
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
 constexpr double sample = 4654646.544564;
 const QDateTime moment(QDate(2024, 12, 21), QTime(15, 30, 45));
+// What strshift is given: Cyrillic and Latin letters, each character one code unit.
+const QString plainText = QStringLiteral("Привет, world! Съешь ещё");
+// Characters of several code units: an accent on its letter, a waving hand with a skin tone.
+const QString clusteredText = QStringLiteral("Приве\u0301т, 👋🏽 world");
 
-void named(benchmark::State& state, const char* name)
+// The regional settings the named formats use; the runtime too reads them once.
+QLocale withoutGrouping()
 {
-    const QString format = QString::fromLatin1(name);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rt::format(sample, format));
-}
-
-void namedDate(benchmark::State& state, const char* name)
-{
-    const QString format = QString::fromLatin1(name);
-    const rt::DateValue value = rt::DateValue::fromDateTime(moment);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rt::format(value, format));
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 template <typename Call>
-void qt(benchmark::State& state, Call call)
+void registerPair(const std::string& call, Call ours, auto qt)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(call());
+    benchmark::RegisterBenchmark(("rt/" + call).c_str(), [ours](benchmark::State& state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(ours());
+    });
+    benchmark::RegisterBenchmark(("qt/" + call).c_str(), [qt](benchmark::State& state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(qt());
+    });
 }
 
-} // namespace
-
-BENCHMARK_CAPTURE(named, Fixed, "Fixed");
-BENCHMARK_CAPTURE(qt, QtFixed, [] { return QLocale().toString(sample, 'f', 2); });
-BENCHMARK_CAPTURE(named, Standard, "Standard");
-BENCHMARK_CAPTURE(named, Percent, "Percent");
-BENCHMARK_CAPTURE(named, Currency, "Currency");
-BENCHMARK_CAPTURE(qt, QtCurrency, [] { return QLocale().toCurrencyString(sample, QString(), 2); });
-BENCHMARK_CAPTURE(named, Scientific, "Scientific");
-BENCHMARK_CAPTURE(qt, QtScientific, [] { return QLocale().toString(sample, 'E', 2); });
-BENCHMARK_CAPTURE(named, GeneralNumber, "General Number");
-BENCHMARK_CAPTURE(qt, QtGeneralNumber, [] { return QLocale().toString(sample, 'g', 15); });
-BENCHMARK_CAPTURE(named, YesNo, "Yes/No");
-BENCHMARK_CAPTURE(qt, QtYesNo, [] { return QLocale().toString(1); });
-
-BENCHMARK_CAPTURE(namedDate, GeneralDate, "General Date");
-BENCHMARK_CAPTURE(qt, QtGeneralDate, [] { return QLocale().toString(moment, QLocale::ShortFormat); });
-BENCHMARK_CAPTURE(namedDate, LongDate, "Long Date");
-BENCHMARK_CAPTURE(qt, QtLongDate, [] { return QLocale().toString(moment.date(), QLocale::LongFormat); });
-BENCHMARK_CAPTURE(namedDate, MediumDate, "Medium Date");
-BENCHMARK_CAPTURE(qt, QtMediumDate, [] { return QLocale().toString(moment.date(), u"dd-MMM-yy"); });
-BENCHMARK_CAPTURE(namedDate, ShortDate, "Short Date");
-BENCHMARK_CAPTURE(qt, QtShortDate, [] { return QLocale().toString(moment.date(), QLocale::ShortFormat); });
-BENCHMARK_CAPTURE(namedDate, LongTime, "Long Time");
-BENCHMARK_CAPTURE(qt, QtLongTime, [] { return QLocale().toString(moment.time(), QLocale::LongFormat); });
-BENCHMARK_CAPTURE(namedDate, MediumTime, "Medium Time");
-BENCHMARK_CAPTURE(qt, QtMediumTime, [] { return QLocale().toString(moment.time(), u"hh:mm AP"); });
-BENCHMARK_CAPTURE(namedDate, ShortTime, "Short Time");
-BENCHMARK_CAPTURE(qt, QtShortTime, [] { return QLocale().toString(moment.time(), QLocale::ShortFormat); });
-
-static void toDouble(benchmark::State& state)
+void numberFormat(const char* name, const char* twin, auto qt)
 {
-    const QString text = QStringLiteral("4654646,544564");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rt::toDouble(text));
+    const QString format = QString::fromLatin1(name);
+    registerPair(std::string("format \"") + name + "\" ~ " + twin, [format] { return rt::format(sample, format); },
+                 qt);
 }
-BENCHMARK(toDouble);
-BENCHMARK_CAPTURE(qt, QtToDouble, [] { return QLocale().toDouble(QStringLiteral("4654646,544564")); });
 
-static void toDoubleGrouped(benchmark::State& state)
+void dateFormat(const char* name, const char* twin, auto qt)
 {
-    const QString text = QStringLiteral("4 654 646,54");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rt::toDouble(text));
+    const QString format = QString::fromLatin1(name);
+    const rt::DateValue value = rt::DateValue::fromDateTime(moment);
+    registerPair(std::string("format \"") + name + "\" ~ " + twin,
+                 [format, value] { return rt::format(value, format); }, qt);
 }
-BENCHMARK(toDoubleGrouped);
-BENCHMARK_CAPTURE(qt, QtToDoubleGrouped, [] { return QLocale().toDouble(QStringLiteral("4\u00a0654\u00a0646,54")); });
 
-static void ansiCode(benchmark::State& state)
+// The cluster boundaries of a text, as a program on Qt alone finds them.
+QList<qsizetype> boundaries(const QString& text)
 {
-    const QString text = QStringLiteral("ж");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rt::ansiCode(text));
+    QList<qsizetype> found{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() != -1)
+        found.append(finder.position());
+    return found;
 }
-BENCHMARK(ansiCode);
-static void QtAnsiCode(benchmark::State& state)
-{
-    const QString text = QStringLiteral("ж");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(text.toLatin1());
-}
-BENCHMARK(QtAnsiCode);
 
-static void ansiChar(benchmark::State& state)
+void registerFormats()
 {
-    int code = 192;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(rt::ansiChar(code));
-        code = code == 255 ? 192 : code + 1;
+    numberFormat("Fixed", "toString 'f'", [] { return withoutGrouping().toString(sample, 'f', 2); });
+    numberFormat("Standard", "toString 'f'", [] { return QLocale().toString(sample, 'f', 2); });
+    numberFormat("Percent", "toString 'f' + %",
+                 [] { return withoutGrouping().toString(sample * 100, 'f', 2) + QLocale().percent(); });
+    numberFormat("Currency", "toCurrencyString", [] { return QLocale().toCurrencyString(sample, QString(), 2); });
+    numberFormat("Scientific", "toString 'E'", [] { return QLocale().toString(sample, 'E', 2); });
+    numberFormat("General Number", "toString 'g'", [] { return withoutGrouping().toString(sample, 'g', 15); });
+    numberFormat("Yes/No", "QVariant(bool)::toString", [] { return QVariant(sample != 0).toString(); });
+
+    dateFormat("General Date", "toString short",
+               [] { return QLocale().toString(moment, QLocale::ShortFormat); });
+    dateFormat("Long Date", "toString long", [] { return QLocale().toString(moment.date(), QLocale::LongFormat); });
+    dateFormat("Medium Date", "toString dd-MMM-yy", [] { return QLocale().toString(moment.date(), u"dd-MMM-yy"); });
+    dateFormat("Short Date", "toString short",
+               [] { return QLocale().toString(moment.date(), QLocale::ShortFormat); });
+    // Qt's own long time names the time zone, which is slow and not what the format shows.
+    dateFormat("Long Time", "toString H:mm:ss", [] { return QLocale().toString(moment.time(), u"H:mm:ss"); });
+    dateFormat("Medium Time", "toString hh:mm AP", [] { return QLocale().toString(moment.time(), u"hh:mm AP"); });
+    dateFormat("Short Time", "toString short",
+               [] { return QLocale().toString(moment.time(), QLocale::ShortFormat); });
+}
+
+void registerConversions()
+{
+    registerPair("toDouble ~ QLocale::toDouble", [] { return rt::toDouble(QStringLiteral("4654646,544564")); },
+                 [] { return QLocale().toDouble(QStringLiteral("4654646,544564")); });
+    // Qt reads a no-break space as the Russian group separator, the runtime a blank too.
+    registerPair("toDouble grouped ~ QLocale::toDouble",
+                 [] { return rt::toDouble(QStringLiteral("4 654 646,54")); },
+                 [] { return QLocale().toDouble(QStringLiteral("4\u00a0654\u00a0646,54")); });
+
+    // The runtime converts through iconv; Qt's own route to CP1251 is its ICU-backed codec,
+    // made once as the runtime makes its converter once.
+    registerPair("ansiCode ~ QStringEncoder", [] { return rt::ansiCode(QStringLiteral("ж")); },
+                 [encoder = std::make_shared<QStringEncoder>("windows-1251")] {
+                     const QByteArray bytes = encoder->encode(QStringLiteral("ж"));
+                     return bytes.isEmpty() ? 0 : int(uchar(bytes[0]));
+                 });
+    registerPair("ansiChar ~ QStringDecoder", [] { return rt::ansiChar(0xe6); },
+                 [decoder = std::make_shared<QStringDecoder>("windows-1251")] {
+                     const char code = char(0xe6);
+                     return QString(decoder->decode(QByteArrayView(&code, 1)));
+                 });
+}
+
+void registerStrings()
+{
+    struct Sample {
+        QString text;
+        const char* kind;
+    };
+    for (const Sample& sample : {Sample{plainText, "plain"}, Sample{clusteredText, "clustered"}}) {
+        const QString text = sample.text;
+        const std::string suffix = std::string(", ") + sample.kind + " text ~ QTextBoundaryFinder";
+        registerPair("length" + suffix, [text] { return rt::length(text); },
+                     [text] { return boundaries(text).size() - 1; });
+        registerPair("mid 3, 4" + suffix, [text] { return rt::mid(text, 3, 4); }, [text] {
+            const QList<qsizetype> at = boundaries(text);
+            return text.mid(at[2], at[6] - at[2]);
+        });
+        registerPair("reverse" + suffix, [text] { return rt::reverse(text); }, [text] {
+            const QList<qsizetype> at = boundaries(text);
+            QString reversed;
+            reversed.reserve(text.size());
+            for (qsizetype k = at.size() - 1; k > 0; --k)
+                reversed.append(QStringView(text).sliced(at[k - 1], at[k] - at[k - 1]));
+            return reversed;
+        });
+        registerPair("replaceMid 3, 1" + suffix,
+                     [text] {
+                         QString changed = text;
+                         rt::replaceMid(changed, 3, 1, QStringLiteral("ж"));
+                         return changed;
+                     },
+                     [text] {
+                         QString changed = text;
+                         const QList<qsizetype> at = boundaries(changed);
+                         changed.replace(at[2], at[3] - at[2], QStringLiteral("ж"));
+                         return changed;
+                     });
     }
 }
-BENCHMARK(ansiChar);
-static void QtAnsiChar(benchmark::State& state)
-{
-    char code = char(0xc0);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(QString::fromLatin1(&code, 1));
-        code = code == char(0xff) ? char(0xc0) : char(code + 1);
-    }
-}
-BENCHMARK(QtAnsiChar);
 
 // The alphabet shift's loop, per character: read one, write one into a text of blanks.
-static void shiftLoopPerCharacter(benchmark::State& state)
+void shiftLoopPerCharacter(benchmark::State& state)
 {
     const qsizetype n = state.range(0);
     QString input;
@@ -136,11 +182,30 @@ static void shiftLoopPerCharacter(benchmark::State& state)
 }
 BENCHMARK(shiftLoopPerCharacter)->Arg(100)->Arg(32767);
 
+} // namespace
+
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const bool table = argc > 1 && std::strcmp(argv[1], "--table") == 0;
+    if (table) {
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
+    registerFormats();
+    registerConversions();
+    registerStrings();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!table) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+    TableReporter reporter("call time", "rt", "qt", "ns", &TableReporter::nanoseconds);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.complete() ? 0 : 1;
 }
