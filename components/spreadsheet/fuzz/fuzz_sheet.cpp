@@ -9,6 +9,7 @@
 #include "runtime/automation/registry.h"
 #include "runtime/lib/error.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QStringList>
 
@@ -125,9 +126,9 @@ public:
         const int cell = program_.byte() % cellCount;
         switch (op % 12) {
         case 0: writeValue(cell, program_.number()); break;
-        case 1: writeValue(cell, int(int8_t(program_.byte()))); break;
+        case 1: writeValue(cell, whole()); break;
         case 2: writeValue(cell, program_.text()); break;
-        case 3: writeValue(cell, bool(program_.byte() & 1)); break;
+        case 3: writeValue(cell, other()); break;
         case 4: writeFormula(cell, "Formula", program_.formula()); break;
         case 5: writeFormula(cell, "FormulaLocal", program_.formula()); break;
         case 6: writeFormula(cell, (op & 0x80) ? "FormulaLocal" : "Formula", program_.text()); break;
@@ -166,6 +167,29 @@ private:
         return rt::createObject(spreadsheet::progId).get("Application").get("ActiveWorkbook").get("ActiveSheet");
     }
 
+    QVariant whole()
+    {
+        const uint8_t pick = program_.byte();
+        if (pick & 0x80) {
+            const double bits = program_.number();
+            qlonglong value;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+        return int(pick);
+    }
+
+    // A boolean, Empty, or a type no cell holds.
+    QVariant other()
+    {
+        switch (program_.byte() % 4) {
+        case 0: return false;
+        case 1: return true;
+        case 2: return QVariant();
+        default: return QDate(2024, 1, 31);
+        }
+    }
+
     rt::Object range(int cell) const { return worksheet_.get("Range", cellName(cell)); }
     QString contents(int cell) const { return range(cell).get("Formula").value().toString(); }
 
@@ -188,7 +212,8 @@ private:
         holdsFormula_[cell] = false;
         const QVariant back = valueOf(worksheet_, cell);
         const bool emptied = value.typeId() == QMetaType::QString && value.toString().isEmpty();
-        const QVariant expected = emptied ? QVariant() : value.typeId() == QMetaType::Int ? QVariant(value.toDouble()) : value;
+        const bool whole = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong;
+        const QVariant expected = emptied ? QVariant() : whole ? QVariant(value.toDouble()) : value;
         if (!sameVariant(back, expected))
             std::abort();
     }

@@ -1,5 +1,6 @@
 # suite_fuzzer(name LIBS...): a libFuzzer executable built from name.cpp, and a CTest test
-# (label fuzz) that runs it for SUITE_FUZZ_SECONDS on its seed corpus corpus/<name>.
+# (label fuzz) that runs it for SUITE_FUZZ_SECONDS on its seed corpus corpus/<name>, with
+# the dictionary <name>.dict where there is one.
 # What the run adds to the corpus, and any crash input, goes to the build folder; the
 # seeds in the source tree are only read.
 set(SUITE_FUZZ_SECONDS 30 CACHE STRING "How long each fuzz test runs its target")
@@ -23,6 +24,7 @@ function(suite_fuzzer name)
                    -DSEEDS=${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}
                    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}.run
                    -DSECONDS=${SUITE_FUZZ_SECONDS}
+                   -DDICT=${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict
                    -P ${SUITE_FUZZ_RUNNER})
   math(EXPR limit "${SUITE_FUZZ_SECONDS} + 90")
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${limit})

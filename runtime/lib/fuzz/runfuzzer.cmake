@@ -1,4 +1,5 @@
-# Runs one libFuzzer target for SECONDS on a working corpus in WORK, seeded from SEEDS:
+# Runs one libFuzzer target for SECONDS on a working corpus in WORK, seeded from SEEDS
+# (and with the dictionary DICT where that file exists):
 # libFuzzer writes what it finds into the first corpus folder only, so the seed folder
 # stays untouched. Fails on any crash, leak, sanitizer report or hang.
 foreach(variable IN ITEMS FUZZER SEEDS WORK SECONDS)
@@ -8,6 +9,10 @@ foreach(variable IN ITEMS FUZZER SEEDS WORK SECONDS)
 endforeach()
 
 file(MAKE_DIRECTORY ${WORK}/corpus)
+set(dictionary)
+if(DEFINED DICT AND EXISTS ${DICT})
+  set(dictionary -dict=${DICT})
+endif()
 execute_process(
   COMMAND ${FUZZER}
           -max_total_time=${SECONDS}
@@ -15,6 +20,7 @@ execute_process(
           -rss_limit_mb=2048
           -print_final_stats=1
           -artifact_prefix=${WORK}/
+          ${dictionary}
           ${WORK}/corpus ${SEEDS}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
