@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -26,6 +27,16 @@
 #include <vector>
 
 namespace {
+
+// A child's output is not ours to print: the table goes to standard output.
+void quiet()
+{
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+}
 
 struct Program {
     std::string name;
@@ -77,6 +88,7 @@ bool start(Program& program)
     if (program.child < 0)
         return false;
     if (program.child == 0) {
+        quiet();
         execl(program.binary.c_str(), program.binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

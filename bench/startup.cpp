@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,6 +21,16 @@
 #include <vector>
 
 namespace {
+
+// A child's output is not ours to print: the table goes to standard output.
+void quiet()
+{
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+}
 
 struct Program {
     std::string name;
@@ -37,6 +48,7 @@ bool runOnce(Program& program)
         return false;
     if (child == 0) {
         setenv("SUITE_EXIT_WHEN_SHOWN", "1", 1);
+        quiet();
         if (program.argument.empty())
             execl(program.binary.c_str(), program.binary.c_str(), static_cast<char*>(nullptr));
         else
