@@ -1,6 +1,7 @@
 #include "greeter/form1.h"
 #include "runtime/testing/modalanswer.h"
 #include "runtime/testing/scripteddialogs.h"
+#include "runtime/testing/seenbox.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -18,14 +19,6 @@ struct SeenPrompt {
     QString label;
     QString initialText;
     QInputDialog::InputMode mode = QInputDialog::IntInput;
-    bool formVisible = true;
-};
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
     bool formVisible = true;
 };
 
@@ -119,7 +112,7 @@ void GreeterTest::answers()
     QFETCH(QString, title);
 
     SeenPrompt prompt;
-    SeenBox box;
+    rt::testing::SeenBox box;
     QString fieldBeforeFinish;
     int windows = 0;
     rt::testing::whenModalShown([&](QWidget* modal) {
@@ -135,9 +128,7 @@ void GreeterTest::answers()
             if (!message)
                 return;
             ++windows;
-            box = {message->windowTitle(), message->text(), message->icon(), {}, form->isVisible()};
-            for (QAbstractButton* button : message->buttons())
-                box.buttons << message->standardButton(button);
+            box = rt::testing::readBox(message, form.get());
             message->button(QMessageBox::Ok)->click();
         });
         auto* field = dialog->findChild<QLineEdit*>();

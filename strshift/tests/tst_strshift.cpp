@@ -1,5 +1,6 @@
 #include "strshift/form1.h"
 #include "runtime/testing/modalanswer.h"
+#include "runtime/testing/seenbox.h"
 #include "runtime/testing/scripteddialogs.h"
 
 #include <QApplication>
@@ -223,24 +224,19 @@ void StrshiftTest::shortTextMessageIsARealBox()
     dialogs.reset();
     text(1)->setText(u"я"_s);
     text(2)->setText(untouched);
-    QString title, prompt;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    QList<QMessageBox::StandardButton> buttons;
+    rt::testing::SeenBox seen;
+    seen.icon = QMessageBox::Critical;
     rt::testing::whenModalShown([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        title = box->windowTitle();
-        prompt = box->text();
-        icon = box->icon();
-        for (QAbstractButton* button : box->buttons())
-            buttons << box->standardButton(button);
+        seen = rt::testing::readBox(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
     command(2)->click();
-    QCOMPARE(title, u"strshift"_s);
-    QCOMPARE(prompt, tooSmall);
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(seen.title, u"strshift"_s);
+    QCOMPARE(seen.text, tooSmall);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(text(2)->text(), untouched);
     QVERIFY(form->isVisible());
 }

@@ -1,36 +1,15 @@
 #include "threebuttons/form1.h"
 #include "runtime/testing/modalanswer.h"
 #include "runtime/testing/scripteddialogs.h"
+#include "runtime/testing/seenbox.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// What a message box showed, read while it was on screen.
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    bool formVisible = true;
-};
-
-SeenBox read(QMessageBox* box, const QWidget* form)
-{
-    SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, form->isVisible()};
-    for (QAbstractButton* button : box->buttons())
-        seen.buttons << box->standardButton(button);
-    // The buttons' order on screen is the platform's.
-    std::sort(seen.buttons.begin(), seen.buttons.end());
-    return seen;
-}
-
-} // namespace
+using rt::testing::SeenBox;
 
 class ThreebuttonsTest : public QObject {
     Q_OBJECT
@@ -86,14 +65,14 @@ void ThreebuttonsTest::answers()
         if (!box)
             return;
         ++boxes;
-        question = read(box, form.get());
+        question = rt::testing::readBox(box, form.get());
         // Set before the answer: the first box has closed by the time this looks.
         rt::testing::whenModalShown([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box)
                 return;
             ++boxes;
-            second = read(box, form.get());
+            second = rt::testing::readBox(box, form.get());
             box->button(QMessageBox::Ok)->click();
         });
         switch (answer) {
