@@ -254,10 +254,18 @@ void Form::Print(const QString& text)
     touch();
     const QPointF position(printPosition_.x() / TwipsPerPixel, printPosition_.y() / TwipsPerPixel);
     printed_.append({position, text});
-    printedLines_.append(text);
     const QFontMetricsF metrics(font());
     update(QRectF(position, QSizeF(width() - position.x(), metrics.lineSpacing())).toAlignedRect());
     printPosition_ = QPointF(0, printPosition_.y() + pixelsToTwips(metrics.lineSpacing()));
+}
+
+QStringList Form::printedLines() const
+{
+    QStringList lines;
+    lines.reserve(printed_.size());
+    for (const PrintedText& line : printed_)
+        lines.append(line.text);
+    return lines;
 }
 
 double Form::CurrentX() const

@@ -69,7 +69,7 @@ public:
     double CurrentY() const;
     void setCurrentX(double x);
     void setCurrentY(double y);
-    QStringList printedLines() const { return printedLines_; }
+    QStringList printedLines() const;
     // The distance between tab stops, in pixels.
     double tabStopWidth() const;
 
@@ -173,7 +173,6 @@ private:
     std::optional<double> outerWidth_, outerHeight_;  // twips, when set by code
     QPointF printPosition_;                            // twips
     QList<PrintedText> printed_;
-    QStringList printedLines_;
     std::optional<UserScale> scale_;
     std::vector<QWidget*> tabControls_;
     std::vector<GraphicalControl*> graphical_;
