@@ -9,10 +9,10 @@
 // With --table it prints each case's evaluations, the server's beside bisection's, as rows
 // of the suite's benchmark table instead (see tablereporter.h).
 #include "bench/tablereporter.h"
-#include "components/spreadsheet/cellentry.h"
-#include "components/spreadsheet/goalseek.h"
-#include "components/spreadsheet/server.h"
-#include "components/spreadsheet/sheet.h"
+#include "components/spreadsheet/engine/cellentry.h"
+#include "components/spreadsheet/engine/goalseek.h"
+#include "components/spreadsheet/automation/server.h"
+#include "components/spreadsheet/engine/sheet.h"
 #include "runtime/automation/registry.h"
 
 #include <QLocale>

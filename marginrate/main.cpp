@@ -1,5 +1,5 @@
 #include "marginrate/form1.h"
-#include "components/spreadsheet/server.h"
+#include "components/spreadsheet/automation/server.h"
 #include "runtime/host/application.h"
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 #include "recordingserver.h"
 
-#include "components/spreadsheet/server.h"
+#include "components/spreadsheet/automation/server.h"
 #include "runtime/automation/registry.h"
 #include "runtime/lib/error.h"
 

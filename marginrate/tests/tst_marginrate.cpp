@@ -1,7 +1,7 @@
 #include "marginrate/form1.h"
 #include "recordingserver.h"
 
-#include "components/spreadsheet/server.h"
+#include "components/spreadsheet/automation/server.h"
 #include "runtime/automation/registry.h"
 #include "runtime/lib/error.h"
 #include "runtime/testing/modalanswer.h"

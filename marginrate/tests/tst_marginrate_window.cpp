@@ -1,7 +1,7 @@
 // marginrate in a real window on an X server: its size, its captions on screen, and a
 // calculation typed and started as a user does it.
 #include "marginrate/form1.h"
-#include "components/spreadsheet/server.h"
+#include "components/spreadsheet/automation/server.h"
 #include "runtime/testing/scripteddialogs.h"
 
 #include <QLabel>

@@ -3,10 +3,10 @@
 // what parses evaluates to a value that is never a non-finite number, renders to a text
 // that parses back to the same formula with the same value, and a cell takes the text
 // exactly when the parser does, refusing it with a run-time error otherwise.
-#include "components/spreadsheet/cellentry.h"
-#include "components/spreadsheet/formula.h"
-#include "components/spreadsheet/formulaerror.h"
-#include "components/spreadsheet/sheet.h"
+#include "components/spreadsheet/engine/cellentry.h"
+#include "components/spreadsheet/engine/formula.h"
+#include "components/spreadsheet/engine/formulaerror.h"
+#include "components/spreadsheet/engine/sheet.h"
 #include "runtime/lib/error.h"
 #include "runtime/lib/fuzz/fuzzinput.h"
 

@@ -4,9 +4,10 @@
 // error 1004 and changes nothing; what was written reads back; the values the server
 // keeps up to date agree with a workbook written afresh with the same contents; and no
 // workbook outlives the program's handles.
-#include "components/spreadsheet/goalseek.h"
-#include "components/spreadsheet/server.h"
+#include "components/spreadsheet/engine/goalseek.h"
+#include "components/spreadsheet/automation/server.h"
 #include "runtime/automation/registry.h"
+#include "runtime/lib/fuzz/fuzzinput.h"
 #include "runtime/lib/error.h"
 
 #include <QDate>
@@ -27,33 +28,12 @@ constexpr int cellCount = 9;   // A1..C3
 constexpr int maxSteps = 64;
 
 // The input as the steps of a program.
-class Program {
+class Program : public FuzzInput {
 public:
-    Program(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool atEnd() const { return size_ == 0; }
-    uint8_t byte() { return size_ > 0 ? (--size_, *data_++) : 0; }
-
-    double number()
-    {
-        double value = 0;
-        if (size_ >= sizeof value) {
-            std::memcpy(&value, data_, sizeof value);
-            data_ += sizeof value;
-            size_ -= sizeof value;
-        }
-        return value;
-    }
+    using FuzzInput::FuzzInput;
 
     // Up to 31 bytes of UTF-8.
-    QString text()
-    {
-        const size_t length = std::min<size_t>(byte() % 32, size_);
-        const QString result = QString::fromUtf8(reinterpret_cast<const char*>(data_), qsizetype(length));
-        data_ += length;
-        size_ -= length;
-        return result;
-    }
+    QString text() { return utf8(31); }
 
     // A formula of up to 23 pieces, most of them ones a formula is made of.
     QString formula()
@@ -68,10 +48,6 @@ public:
             result += pieces[byte() % pieces.size()];
         return result;
     }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
 };
 
 QString cellName(int index)

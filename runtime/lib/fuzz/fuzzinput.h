@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@ class FuzzInput {
 public:
     FuzzInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
+    bool atEnd() const { return size_ == 0; }
     uint8_t byte() { return size_ > 0 ? (--size_, *data_++) : 0; }
 
     double number()
@@ -33,6 +35,16 @@ public:
                                            QLocale(QLocale::French, QLocale::France),
                                            QLocale(QLocale::English, QLocale::India)};
         QLocale::setDefault(desktops[byte() % std::size(desktops)]);
+    }
+
+    // A piece of UTF-8 text: a length byte, then up to maxLength bytes.
+    QString utf8(size_t maxLength)
+    {
+        const size_t length = std::min<size_t>(byte() % (maxLength + 1), size_);
+        const QString result = QString::fromUtf8(reinterpret_cast<const char*>(data_), qsizetype(length));
+        data_ += length;
+        size_ -= length;
+        return result;
     }
 
     // The rest of the input as text.
