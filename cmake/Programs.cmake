@@ -1,0 +1,4 @@
+# The eight programs of the suite, in the order the README lists them. The build, ./run,
+# bench/run, the real-window check and the install check all read this one list; scripts
+# read it with: sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' cmake/Programs.cmake
+set(SUITE_PROGRAMS deprecalc marginrate daycount strshift weekspin fmtgallery threebuttons greeter)
