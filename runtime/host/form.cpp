@@ -195,22 +195,22 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::applyTabOrder()
 {
-    std::vector<QWidget*> order;
-    for (QWidget* control : tabControls_) {
-        if (control->property("TabIndex").toInt() >= 0)
+    std::vector<Control*> order;
+    for (Control* control : tabControls_) {
+        if (control->TabIndex() >= 0)
             order.push_back(control);
     }
-    std::stable_sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) {
-        return a->property("TabIndex").toInt() < b->property("TabIndex").toInt();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
     tabControls_ = std::move(order);
 }
 
 void Form::focusFirstControl()
 {
-    for (QWidget* control : tabControls_) {
+    for (const Control* entry : tabControls_) {
+        QWidget* control = entry->widget();
         if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this)) {
             control->setFocus(Qt::TabFocusReason);
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/host/control.h"
 #include "runtime/host/dispatch.h"
 #include "runtime/host/twips.h"
 
@@ -105,29 +106,29 @@ signals:
 
 protected:
     // The form description's helpers.
-    template <class Control>
-    Control* add(const char* name, QWidget* container, double left, double top, double width,
-                 double height, int tabIndex = -1)
+    template <class Windowed>
+    Windowed* add(const char* name, QWidget* container, double left, double top, double width,
+                  double height, int tabIndex = -1)
     {
-        auto* control = new Control(container ? container : this);
+        auto* control = new Windowed(container ? container : this);
         control->setObjectName(QLatin1String(name));
         control->describe(QRectF(left, top, width, height), tabIndex);
         control->describeDefaults();
         tabControls_.push_back(control);
         return control;
     }
-    template <class Control>
-    Control* add(const char* name, double left, double top, double width, double height,
-                 int tabIndex = -1)
+    template <class Windowed>
+    Windowed* add(const char* name, double left, double top, double width, double height,
+                  int tabIndex = -1)
     {
-        return add<Control>(name, nullptr, left, top, width, height, tabIndex);
+        return add<Windowed>(name, nullptr, left, top, width, height, tabIndex);
     }
     // A control without a place (a timer) or one placed in the form's units (a shape or a
     // line), whose constructor takes the form and its description.
-    template <class Control, class... Args>
-    Control* addUnplaced(const char* name, Args... description)
+    template <class Unplaced, class... Args>
+    Unplaced* addUnplaced(const char* name, Args... description)
     {
-        auto* control = new Control(this, description...);
+        auto* control = new Unplaced(this, description...);
         control->setObjectName(QLatin1String(name));
         return control;
     }
@@ -174,7 +175,7 @@ private:
     QPointF printPosition_;                            // twips
     QList<PrintedText> printed_;
     std::optional<UserScale> scale_;
-    std::vector<QWidget*> tabControls_;
+    std::vector<Control*> tabControls_;
     std::vector<GraphicalControl*> graphical_;
 };
 
