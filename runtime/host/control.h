@@ -16,7 +16,7 @@ public:
 
     QWidget* widget() const { return widget_; }
 
-    int TabIndex() const { return tabIndex_; }
+    int TabIndex() const { touch(); return tabIndex_; }
     void setTabIndex(int index) { touch(); tabIndex_ = index; }
 
 protected:
