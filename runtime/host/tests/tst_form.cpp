@@ -90,6 +90,28 @@ private:
     bool touchInInitialize_;
 };
 
+namespace {
+
+// Returns once every event posted so far, repaint requests included, has been delivered:
+// a marker posted at the lowest priority arrives after them.
+bool drainPostedEvents()
+{
+    struct Marker : QObject {
+        bool delivered = false;
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            delivered = true;
+            return true;
+        }
+    } marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+    return QTest::qWaitFor([&] { return marker.delivered; }, 30000);
+}
+
+} // namespace
+
 class FormTest : public QObject {
     Q_OBJECT
 private slots:
@@ -389,7 +411,7 @@ void FormTest::lineRepaintsOnlyOnChange()
     SampleForm form(false);
     form.start();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(50);
+    QVERIFY(drainPostedEvents());
     int paints = 0;
     struct PaintCounter : QObject {
         int* count;
@@ -406,7 +428,7 @@ void FormTest::lineRepaintsOnlyOnChange()
     form.Line1->setY1(0);
     form.Line1->setX2(1500);
     form.Line1->setY2(1500);
-    QTest::qWait(50);
+    QVERIFY(drainPostedEvents());
     QCOMPARE(paints, 0);
     form.Line1->setX2(900);
     QTRY_VERIFY(paints > 0);
