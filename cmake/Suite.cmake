@@ -39,5 +39,18 @@ function(suite_program name)
   add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  # Full RELRO: the relocations are resolved at start-up and their table made read-only.
+  target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
+  # Installed as formsuite-NAME, which cannot clash with another package's command. The
+  # install builds nothing: a program not built yet is named, with the command that builds it.
+  set(built $<TARGET_FILE:${name}>)
+  install(CODE "if(NOT EXISTS \"${built}\")
+    message(FATAL_ERROR \"${name} is not built; build what is installed first: cmake --build ${PROJECT_BINARY_DIR} --target programs --parallel\")
+  endif()" COMPONENT programs)
+  install(PROGRAMS ${built} DESTINATION bin RENAME formsuite-${name} COMPONENT programs)
+  # Stripped as dh_strip strips programs, with --strip or under cpack.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/formsuite-${name}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()" COMPONENT programs)
 endfunction()
