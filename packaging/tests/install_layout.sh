@@ -66,6 +66,8 @@ for program in "${programs[@]}"; do
     "[ \"\$(metainfo_values '$metainfo' '//categories/category' | paste -sd ';')\" = \"\$(key '$entry' Categories | sed 's/;\$//')\" ]"
   check "$program metainfo names it as its desktop entry does" \
     "[ \"\$(metainfo_values '$metainfo' '/component/name[not(@xml:lang)]')\" = \"\$(key '$entry' Name)\" ] && [ \"\$(metainfo_values '$metainfo' '/component/name[@xml:lang=\"ru\"]')\" = \"\$(key '$entry' 'Name\[ru\]')\" ]"
+  check "$program metainfo sums it up as its desktop entry does" \
+    "[ \"\$(metainfo_values '$metainfo' '/component/summary[not(@xml:lang)]')\" = \"\$(key '$entry' Comment)\" ] && [ \"\$(metainfo_values '$metainfo' '/component/summary[@xml:lang=\"ru\"]')\" = \"\$(key '$entry' 'Comment\[ru\]')\" ]"
   check "$program metainfo has the release 1.0.0.0" \
     "[ -n \"\$(xmllint --xpath '//releases/release[@version=\"1.0.0.0\"]/@date' '$metainfo' 2>/dev/null)\" ]"
 
