@@ -17,6 +17,8 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(contai
     setVerticalHeaderFormat(NoVerticalHeader);
     setHorizontalHeaderFormat(ShortDayNames);
     setDateEditEnabled(false);
+    // The days a date value can hold; the page shows the days beyond them but offers none.
+    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
 
     page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     page_->installEventFilter(this);
