@@ -30,14 +30,44 @@ GraphemeIndex::GraphemeIndex(QStringView text) : GraphemeIndex(text, text.size()
     tailored_ = tailoredUnits(text);
 }
 
+namespace {
+
+// Scripts whose clusters follow the plain rules alone, wherever they stand in the text.
+bool plainScript(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Common: case QChar::Script_Inherited: case QChar::Script_Latin:
+    case QChar::Script_Greek: case QChar::Script_Cyrillic: case QChar::Script_Armenian:
+    case QChar::Script_Hebrew: case QChar::Script_Arabic:
+    case QChar::Script_Han: case QChar::Script_Hiragana: case QChar::Script_Katakana:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Decided by each code point's script, in every plane. Every script not known to be
+// plain counts, and so does an unassigned code point or a lone surrogate (script
+// Unknown): a whole segmentation is never wrong, only slower.
 qsizetype GraphemeIndex::tailoredUnits(QStringView text)
 {
-    return std::count_if(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 0x900 && u < 0x1100) || (u >= 0x1780 && u < 0x1800) || (u >= 0x19e0 && u < 0x1a00)
-            || (u >= 0x1cd0 && u < 0x1d00) || (u >= 0xa8e0 && u < 0xa900) || (u >= 0xa9e0 && u < 0xaa00)
-            || (u >= 0xaa60 && u < 0xaa80);
-    });
+    qsizetype count = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (standsAlone(unit))
+            continue;
+        char32_t codePoint = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
+            ++i;
+        }
+        if (!plainScript(QChar::script(codePoint)))
+            ++count;
+    }
+    return count;
 }
 
 GraphemeIndex::GraphemeIndex(QStringView text, qsizetype clusters)

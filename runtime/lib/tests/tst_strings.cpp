@@ -2,6 +2,9 @@
 #include "runtime/lib/strings.h"
 
 #include <QTest>
+#include <QTextBoundaryFinder>
+
+using namespace Qt::StringLiterals;
 
 // Texts whose characters are more than one code unit or code point.
 namespace {
@@ -49,6 +52,8 @@ private slots:
     void replaceMidWritesInPlace();
     void changedTextIsSegmentedAgain();
     void sharedTextsStayApart();
+    void equalTextsCountAlike_data();
+    void equalTextsCountAlike();
 };
 
 void StringsTest::lengthAndReverse_data()
@@ -321,6 +326,49 @@ void StringsTest::changedTextIsSegmentedAgain()
     QCOMPARE(rt::mid(text, 1, 1), QString(QChar(0x301)));
     text.chop(1);
     QCOMPARE(rt::length(text), qsizetype(101));
+}
+
+void StringsTest::equalTextsCountAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("start");
+
+    // Qt tailors the clusters of a whole run of these scripts, so a character written back
+    // unchanged can still be segmented differently from its neighbours' point of view.
+    const QChar nul(0);
+    const QString tamilSupplement = QString::fromUcs4(U"\U00011FD7");
+    QTest::newRow("Tamil Supplement sign, beyond the BMP, far from the edit")
+        << u"\uFFFD\uFFFD\uFFFD\U0001F468"_s + nul + u"\uFFFD\uFFFD\u000F"_s + nul + u"\uFFFD"_s + nul + nul
+               + tamilSupplement + u"\uFFFD\uFFFD"_s
+        << qsizetype(1);
+    QTest::newRow("Devanagari in the BMP, far from the edit")
+        << mixedText(20) + QStringLiteral("\u0915\u094D\u0937") << qsizetype(2);
+    QTest::newRow("Brahmi, beyond the BMP, far from the edit")
+        << mixedText(20) + QString::fromUcs4(U"\U00011013\U00011046\U00011013") << qsizetype(2);
+}
+
+// A text edited by replaceMid and an equal fresh copy give the same characters, and both
+// agree with Qt's own segmentation.
+void StringsTest::equalTextsCountAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, start);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype clusters = 0;
+    while (finder.toNextBoundary() > 0)
+        ++clusters;
+
+    QString edited = text;
+    edited.detach();
+    QCOMPARE(rt::length(edited), clusters);  // the edited text's segmentation is now held
+    rt::replaceMid(edited, start, 1, rt::mid(text, start, 1));
+    QCOMPARE(edited, text);
+    const QString fresh(text.constData(), text.size());
+    QCOMPARE(rt::length(edited), clusters);
+    QCOMPARE(rt::length(fresh), clusters);
+    QCOMPARE(rt::reverse(edited), rt::reverse(fresh));
+    for (qsizetype i = 1; i <= clusters; ++i)
+        QCOMPARE(rt::mid(edited, i, 1), rt::mid(fresh, i, 1));
 }
 
 void StringsTest::sharedTextsStayApart()
