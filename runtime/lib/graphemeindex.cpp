@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <bitset>
 
 namespace rt {
 
@@ -46,28 +47,40 @@ bool plainScript(QChar::Script script)
     }
 }
 
+// For each high surrogate, whether the 1024 code points it leads hold one of a script
+// that is not plain.
+const std::bitset<1024>& tailoredBlocks()
+{
+    static const std::bitset<1024> blocks = [] {
+        std::bitset<1024> bits;
+        for (char32_t c = 0x10000; c <= 0x10ffff; ++c) {
+            const QChar::Script script = QChar::script(c);
+            if (script != QChar::Script_Unknown && !plainScript(script))
+                bits.set((c - 0x10000) >> 10);
+        }
+        return bits;
+    }();
+    return blocks;
+}
+
+// Decided by each code unit alone, so that the count of a text is the sum of the counts
+// of any pieces it is cut into, whatever Qt does with surrogate pairs in a tailored run.
+// A unit of the BMP counts by its script, unassigned ones too; a high surrogate by the
+// code points it may lead; a low surrogate never.
+bool tailoredUnit(char16_t unit)
+{
+    if (GraphemeIndex::standsAlone(unit) || QChar::isLowSurrogate(unit))
+        return false;
+    if (QChar::isHighSurrogate(unit))
+        return tailoredBlocks()[unit - 0xd800];
+    return !plainScript(QChar::script(char32_t(unit)));
+}
+
 } // namespace
 
-// Decided by each code point's script, in every plane. Every script not known to be
-// plain counts, and so does an unassigned code point or a lone surrogate (script
-// Unknown): a whole segmentation is never wrong, only slower.
 qsizetype GraphemeIndex::tailoredUnits(QStringView text)
 {
-    qsizetype count = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (standsAlone(unit))
-            continue;
-        char32_t codePoint = unit;
-        if (QChar::isHighSurrogate(unit) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
-            ++i;
-        }
-        if (!plainScript(QChar::script(codePoint)))
-            ++count;
-    }
-    return count;
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return tailoredUnit(c.unicode()); });
 }
 
 GraphemeIndex::GraphemeIndex(QStringView text, qsizetype clusters)
