@@ -53,6 +53,7 @@ private:
     void setHasDate(bool hasDate);
 
     void clearHighlight();
+    bool offersDayAt(QPoint point) const;
 
     QAbstractItemView* page_;
     bool hasDate_ = true;

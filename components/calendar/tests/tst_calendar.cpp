@@ -32,6 +32,7 @@ private slots:
     void withoutDate();
     void rangeEnds_data();
     void rangeEnds();
+    void dayBeyondTheRangeWithoutDate();
     void pageStopsAtTheEnds_data();
     void pageStopsAtTheEnds();
     void compactLookIsLegible_data();
@@ -289,6 +290,20 @@ void CalendarTest::rangeEnds()
     const QModelIndexList highlighted = calendartest::page(calendar)->selectionModel()->selectedIndexes();
     QCOMPARE(highlighted.size(), 1);
     QCOMPARE(highlighted.first().data().toInt(), offered ? day.day() : held.day());
+}
+
+// Without a date, a press on a day the page does not offer gives the calendar no date.
+void CalendarTest::dayBeyondTheRangeWithoutDate()
+{
+    calendar->setProperty("Value", QDate(100, 1, 1));
+    calendar->setProperty("Value", QVariant());
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    const QPoint cell = calendartest::neighbourCell(calendar, 100, 1, QDate(99, 12, 31));
+    QVERIFY(!cell.isNull());
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(click.count(), 0);
+    QVERIFY(calendar->property("Value").isNull());
+    QVERIFY(calendartest::page(calendar)->selectionModel()->selectedIndexes().isEmpty());
 }
 
 void CalendarTest::pageStopsAtTheEnds_data()
