@@ -1,11 +1,19 @@
 #include "runtime/host/dialogs.h"
 
 #include "runtime/host/form.h"
+#include "runtime/host/textbox.h"
 #include "runtime/lib/error.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace rt {
 
@@ -56,6 +64,34 @@ ButtonSet buttonsFor(int style)
     }
 }
 
+// A long prompt wraps, as in a message box, widening up to half the screen; one that is still
+// taller than half the screen scrolls, so that the field and the buttons stay on the screen.
+void fitPrompt(QInputDialog& dialog, QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    const QScreen* screen = dialog.screen();
+    dialog.minimumSizeHint();  // the box makes its layout on first need
+    auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (!screen || !layout)
+        return;
+    const QSize room = screen->availableSize() / 2;
+    const int natural = label->sizeHint().width();
+    if (label->heightForWidth(natural) <= room.height())
+        return;
+    const int width = std::max(natural, room.width());
+    label->setMinimumWidth(width);
+    if (label->heightForWidth(width) <= room.height())
+        return;
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    layout->insertWidget(layout->indexOf(label), scroll);
+    scroll->setWidget(label);
+    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), room.height());
+}
+
 class QtDialogs final : public DialogService {
 public:
     int messageBox(const QString& prompt, int style, const QString& title) override
@@ -87,7 +123,13 @@ public:
         QInputDialog dialog(dialogParent());
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
+        dialog.setTextValue(QString());
+        // The field holds as much as a form's text field, not Qt's 32767 characters.
+        if (auto* field = dialog.findChild<QLineEdit*>())
+            field->setMaxLength(TextBox::MaximumLength);
         dialog.setTextValue(defaultText);
+        if (auto* label = dialog.findChild<QLabel*>())
+            fitPrompt(dialog, label);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();
