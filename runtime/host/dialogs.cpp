@@ -64,32 +64,35 @@ ButtonSet buttonsFor(int style)
     }
 }
 
-// A long prompt wraps, as in a message box, widening up to half the screen; one that is still
-// taller than half the screen scrolls, so that the field and the buttons stay on the screen.
+// A long prompt wraps, as in a message box, widening up to two thirds of the screen; one that
+// is still taller than two thirds of the screen scrolls, so that the field and the buttons
+// stay on the screen.
 void fitPrompt(QInputDialog& dialog, QLabel* label)
 {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QScreen* screen = dialog.screen();
     dialog.minimumSizeHint();  // the box makes its layout on first need
     auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
     if (!screen || !layout)
         return;
-    const QSize room = screen->availableSize() / 2;
+    const QSize room = screen->availableSize() * 2 / 3;
     const int natural = label->sizeHint().width();
     if (label->heightForWidth(natural) <= room.height())
         return;
+    // The box would take the label's height at its natural width; a scroll area of the
+    // height that the text takes at the wider width (or of the room) sets the box's height.
     const int width = std::max(natural, room.width());
-    label->setMinimumWidth(width);
-    if (label->heightForWidth(width) <= room.height())
-        return;
+    const int height = label->heightForWidth(width);
     auto* scroll = new QScrollArea(&dialog);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     layout->insertWidget(layout->indexOf(label), scroll);
     scroll->setWidget(label);
-    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), room.height());
+    // Room for the scroll bar either way, so that the text wraps at the width it was measured at.
+    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), std::min(height, room.height()));
 }
 
 class QtDialogs final : public DialogService {
