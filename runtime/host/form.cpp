@@ -27,6 +27,9 @@ QString literalTitle(QString caption)
     return caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
+// The descriptions' twips were laid out for an 8-point font at 96 dpi, 15 twips a pixel: a
+// 375-twip label holds two lines, and the widest line a description wraps holds some 25
+// letters and blanks in 2655 twips.
 bool fitsDescription(const QFont& font)
 {
     constexpr double line = 12.5;
@@ -47,20 +50,24 @@ bool fitsDescription(const QFont& font)
 
 QFont formFont(const QFont& desktop)
 {
-    // Measured once for each desktop font: every form of a program shares it.
-    static QHash<QString, QFont> chosen;
-    const QString key = desktop.key();
-    if (const auto found = chosen.constFind(key); found != chosen.constEnd())
-        return *found;
+    // Measured once for each desktop font: every form of a program shares the size.
+    static QHash<QString, int> chosen;
     constexpr int largest = 10;  // 8 points at 96 dpi are 10.67 px
     constexpr int smallest = 6;
     QFont font = desktop;
-    for (int pixels = largest; pixels >= smallest; --pixels) {
+    const QString key = desktop.key();
+    if (const auto found = chosen.constFind(key); found != chosen.constEnd()) {
+        font.setPixelSize(*found);
+        return font;
+    }
+    int pixels = largest;
+    for (; pixels > smallest; --pixels) {
         font.setPixelSize(pixels);
         if (fitsDescription(font))
             break;
     }
-    chosen.insert(key, font);
+    font.setPixelSize(pixels);
+    chosen.insert(key, pixels);
     return font;
 }
 
