@@ -81,17 +81,18 @@ void fitPrompt(QInputDialog& dialog, QLabel* label)
     const int natural = label->sizeHint().width();
     if (label->heightForWidth(natural) <= room.height())
         return;
-    // The box would take the label's height at its natural width; a scroll area of the
-    // height that the text takes at the wider width (or of the room) sets the box's height.
+    // The box would take the label's height at its natural width; a scroll area as tall as the
+    // text at the wider width, or as the room, sets the box's height instead.
     const int width = std::max(natural, room.width());
     const int height = label->heightForWidth(width);
     auto* scroll = new QScrollArea(&dialog);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
     layout->insertWidget(layout->indexOf(label), scroll);
     scroll->setWidget(label);
-    // Room for the scroll bar either way, so that the text wraps at the width it was measured at.
+    // The label keeps the size its text takes at that width, with room beside it for the
+    // scroll bar.
+    label->resize(width, height);
     scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), std::min(height, room.height()));
 }
 

@@ -38,13 +38,15 @@ void InputBoxTest::staysOnScreen_data()
     QTest::newRow("600 sentences, taller than the screen") << sentences(600);
 }
 
-// The box lies within the screen's available area, and so do OK and Cancel.
+// The box lies within the screen's available area, and so do OK and Cancel; the prompt's
+// label is as tall as its wrapped text, which scrolls where the box cannot show it whole.
 void InputBoxTest::staysOnScreen()
 {
     QFETCH(QString, prompt);
     QRect screen, box;
     QList<QRect> buttons;
     QString label;
+    bool labelWhole = false;
     rt::testing::whenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         if (!dialog)
@@ -52,12 +54,15 @@ void InputBoxTest::staysOnScreen()
         screen = dialog->screen()->availableGeometry();
         box = dialog->frameGeometry();
         label = dialog->labelText();
+        const QLabel* text = dialog->findChild<QLabel*>();
+        labelWhole = text->height() >= text->heightForWidth(text->width());
         for (const QPushButton* button : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         dialog->reject();
     });
     QCOMPARE(rt::inputBox(prompt, u"Пример окна ввода"_s), QString());
     QCOMPARE(label, prompt);
+    QVERIFY(labelWhole);
     QVERIFY2(screen.contains(box), qPrintable(u"the box is %1 x %2 px on a screen of %3 x %4"_s.arg(box.width())
                                                   .arg(box.height()).arg(screen.width()).arg(screen.height())));
     QCOMPARE(buttons.size(), 2);
