@@ -1,10 +1,11 @@
 // Lays out one program's form (FORM_HEADER, built once for each program) under the desktop
 // fonts of common Linux desktops and checks that what its description gives fits: every
-// label's caption, word-wrapped, within its box, and the printed lines within the client area,
-// each name clear of its value.
+// label's caption, word-wrapped, within its box, every option button's on its line, and the
+// printed lines within the client area, each name clear of its value.
 #include FORM_HEADER
 
 #include "runtime/host/label.h"
+#include "runtime/host/optionbutton.h"
 #include "runtime/host/printlayout.h"
 #include "runtime/testing/fixedclock.h"
 #include "runtime/testing/scripteddialogs.h"
@@ -86,6 +87,11 @@ void FormFontsTest::fits()
                 return;
         }
     }
+    // An option button's caption stays on its one line.
+    for (const rt::OptionButton* option : form.findChildren<rt::OptionButton*>())
+        QVERIFY2(option->sizeHint().width() <= option->width(),
+                 qPrintable(u"%1 \"%2\" takes %3 of %4 px"_s.arg(option->objectName(), option->text())
+                                .arg(option->sizeHint().width()).arg(option->width())));
     verifyPrintedLinesFit(form);
 }
 
