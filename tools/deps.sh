@@ -1,7 +1,8 @@
 # Sourced by ./run and ./check: installs the Debian packages the suite needs, or says how.
 suite_packages=(
   cmake g++ make qt6-base-dev qt6-translations-l10n
-  xvfb xauth x11-apps xdotool netpbm fonts-dejavu-core libbenchmark-dev
+  xvfb xauth x11-apps xdotool netpbm fonts-dejavu-core fonts-liberation2 fonts-paratype
+  fonts-urw-base35 libbenchmark-dev
   desktop-file-utils binutils dpkg-dev
   appstream lintian librsvg2-bin libxml2-utils man-db
 )

@@ -48,6 +48,7 @@ private slots:
     void answers_data();
     void answers();
     void nameIsAskedOnce();
+    void pastedNameIsGreetedWhole();
 
 private:
     enum class Finish { PressEnter, ClickOk, ClickCancel, PressEscape, CloseWindow };
@@ -177,6 +178,29 @@ void GreeterTest::nameIsAskedOnce()
                                          u"Пример окна сообщения|64|Привет, Оля"_s}));
     form->Show();
     QCOMPARE(dialogs.shown().size(), 2);
+}
+
+// A paste longer than Qt's default field limit of 32767 characters is greeted whole.
+void GreeterTest::pastedNameIsGreetedWhole()
+{
+    const QString name = QString(40000, u'я');
+    QString greeting;
+    rt::testing::whenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog)
+            return;
+        rt::testing::whenModalShown([&](QWidget* modal) {
+            if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                greeting = message->text();
+                message->button(QMessageBox::Ok)->click();
+            }
+        });
+        dialog->findChild<QLineEdit*>()->insert(name);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    form->start();
+    QCOMPARE(greeting.size(), u"Привет, "_s.size() + name.size());
+    QCOMPARE(greeting, u"Привет, "_s + name);
 }
 
 QTEST_MAIN(GreeterTest)

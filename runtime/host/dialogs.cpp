@@ -1,11 +1,19 @@
 #include "runtime/host/dialogs.h"
 
 #include "runtime/host/form.h"
+#include "runtime/host/textbox.h"
 #include "runtime/lib/error.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace rt {
 
@@ -56,6 +64,38 @@ ButtonSet buttonsFor(int style)
     }
 }
 
+// A long prompt wraps, as in a message box, widening up to two thirds of the screen; one that
+// is still taller than two thirds of the screen scrolls, so that the field and the buttons
+// stay on the screen.
+void fitPrompt(QInputDialog& dialog, QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QScreen* screen = dialog.screen();
+    dialog.minimumSizeHint();  // the box makes its layout on first need
+    auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
+    if (!screen || !layout)
+        return;
+    const QSize room = screen->availableSize() * 2 / 3;
+    const int natural = label->sizeHint().width();
+    if (label->heightForWidth(natural) <= room.height())
+        return;
+    // The box would take the label's height at its natural width; a scroll area as tall as the
+    // text at the wider width, or as the room, sets the box's height instead.
+    const int width = std::max(natural, room.width());
+    const int height = label->heightForWidth(width);
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->insertWidget(layout->indexOf(label), scroll);
+    scroll->setWidget(label);
+    // The label keeps the size its text takes at that width, with room beside it for the
+    // scroll bar.
+    label->resize(width, height);
+    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), std::min(height, room.height()));
+}
+
 class QtDialogs final : public DialogService {
 public:
     int messageBox(const QString& prompt, int style, const QString& title) override
@@ -87,7 +127,13 @@ public:
         QInputDialog dialog(dialogParent());
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
+        dialog.setTextValue(QString());
+        // The field holds as much as a form's text field, not Qt's 32767 characters.
+        if (auto* field = dialog.findChild<QLineEdit*>())
+            field->setMaxLength(TextBox::MaximumLength);
         dialog.setTextValue(defaultText);
+        if (auto* label = dialog.findChild<QLabel*>())
+            fitPrompt(dialog, label);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -17,16 +18,76 @@
 
 namespace rt {
 
+namespace {
+
+// Qt reads "[*]" in a window title as the place of its modified-document mark and drops it;
+// "[*][*]" shows as "[*]".
+QString literalTitle(QString caption)
+{
+    return caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
+// The descriptions' twips were laid out for an 8-point font at 96 dpi, 15 twips a pixel: a
+// 375-twip label holds two lines, and the widest line a description wraps holds some 25
+// letters and blanks in 2655 twips.
+bool fitsDescription(const QFont& font)
+{
+    constexpr double line = 12.5;
+    constexpr double twoLines = 25;
+    constexpr double letter = 7;
+    const QFontMetricsF metrics(font);
+    if (metrics.lineSpacing() > line)
+        return false;
+    const QRectF two = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop,
+                                            QStringLiteral("Ag\nAg"));
+    if (two.height() > twoLines)
+        return false;
+    const QString letters = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    return metrics.horizontalAdvance(letters) <= letter * letters.size();
+}
+
+} // namespace
+
+QFont formFont(const QFont& desktop)
+{
+    // Measured once for each desktop font: every form of a program shares the size.
+    static QHash<QString, int> chosen;
+    constexpr int largest = 10;  // 8 points at 96 dpi are 10.67 px
+    constexpr int smallest = 6;
+    QFont font = desktop;
+    const QString key = desktop.key();
+    if (const auto found = chosen.constFind(key); found != chosen.constEnd()) {
+        font.setPixelSize(*found);
+        return font;
+    }
+    int pixels = largest;
+    for (; pixels > smallest; --pixels) {
+        font.setPixelSize(pixels);
+        if (fitsDescription(font))
+            break;
+    }
+    font.setPixelSize(pixels);
+    chosen.insert(key, pixels);
+    return font;
+}
+
 Form::Form(double clientWidth, double clientHeight)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    // A form keeps a font of its own, 8 points of the desktop's family, whatever the
-    // desktop's size: the form descriptions' captions are laid out for it.
-    QFont own = font();
-    own.setPointSizeF(8);
-    setFont(own);
+    caption_ = QStringLiteral("Form1");
+    setWindowTitle(caption_);
+    // A form keeps a font of its own, whatever the desktop's size: the form descriptions'
+    // captions and the printed lines are laid out for it.
+    setFont(formFont(font()));
+    tabStop_ = rt::tabStopWidth(QFontMetricsF(font()));
     resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        tabStop_ = rt::tabStopWidth(QFontMetricsF(font()));
+    QWidget::changeEvent(event);
 }
 
 void Form::start()
@@ -55,13 +116,14 @@ void Form::load() const
 QString Form::Caption() const
 {
     touch();
-    return windowTitle();
+    return caption_;
 }
 
 void Form::setCaption(const QString& caption)
 {
     touch();
-    setWindowTitle(caption);
+    caption_ = caption;
+    setWindowTitle(literalTitle(caption));
 }
 
 double Form::Width() const
@@ -285,11 +347,6 @@ void Form::setCurrentY(double y)
 {
     touch();
     printPosition_.setY(y);
-}
-
-double Form::tabStopWidth() const
-{
-    return rt::tabStopWidth(QFontMetricsF(font()));
 }
 
 void Form::paintPrintedText(QPainter& painter) const

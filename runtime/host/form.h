@@ -5,6 +5,7 @@
 #include "runtime/host/twips.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QStringList>
@@ -26,6 +27,12 @@ class GraphicalControl;
 // each control with add<>() and connects each handled event with on(). Then start() runs
 // Initialize; the first touch of the form or a control (within Initialize, or right after
 // it) runs Load; then the form is shown. Unloading it ends the program.
+// The font in which a form description's twips fit: the desktop font's family at the largest
+// whole pixel size, from 8 points at 96 dpi (10 px) down to 6 px, at which a line takes at
+// most 12.5 px, two lines at most 25 px (a 375-twip label holds two) and the 33 lower-case
+// Russian letters average at most 7 px; 6 px where none does.
+QFont formFont(const QFont& desktop);
+
 class Form : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -72,7 +79,7 @@ public:
     void setCurrentY(double y);
     QStringList printedLines() const;
     // The distance between tab stops, in pixels.
-    double tabStopWidth() const;
+    double tabStopWidth() const { return tabStop_; }
 
     // Maps the client area's top-left corner to (x1, y1) and its bottom-right to (x2, y2);
     // shapes and lines are then placed in these units, and the units follow the client
@@ -146,6 +153,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct PrintedText {
@@ -168,6 +176,8 @@ private:
     // The shapes and lines, children of the form, in the order added: the form paints them.
     QList<GraphicalControl*> graphicalControls() const;
 
+    QString caption_;
+    double tabStop_ = 0;  // pixels, for the form's font
     bool described_ = false;
     mutable bool loading_ = false;
     mutable bool loaded_ = false;

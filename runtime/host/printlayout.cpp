@@ -1,6 +1,9 @@
 #include "runtime/host/printlayout.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
@@ -19,13 +22,34 @@ QList<PrintedPiece> layoutPrintedLine(const QString& line, double startX, const 
     return pieces;
 }
 
-// 6.8 digit widths: short names such as "Fixed" or "Percent" end before the first stop and
-// longer ones such as "Currency" or "General Number" between the first and the second, so
-// that one tab after a long name and two after a short one reach the same column in the
-// proportional fonts of Linux desktops (DejaVu Sans, Liberation Sans).
+// Tabs line up the names and values of the named formats, the one table the forms print with
+// them: the short names end before the first stop, so that two tabs reach the second, and
+// the others between the first stop and the second, at least a blank's width short of it, so
+// that one tab reaches the second. Glyph widths differ from family to family, so no fixed
+// number of digit or letter widths does that in every font; the stop is measured on the
+// names, halfway between the narrowest and the widest stop that serve.
 double tabStopWidth(const QFontMetricsF& metrics)
 {
-    return metrics.horizontalAdvance(QLatin1Char('0')) * 6.8;
+    static const QStringList shortNames{QStringLiteral("Fixed"), QStringLiteral("Percent"),
+                                        QStringLiteral("Yes/No"), QStringLiteral("On/Off")};
+    static const QStringList longNames{
+        QStringLiteral("General Number"), QStringLiteral("Currency"),    QStringLiteral("Standard"),
+        QStringLiteral("Scientific"),     QStringLiteral("True/False"),  QStringLiteral("General Date"),
+        QStringLiteral("Long Date"),      QStringLiteral("Medium Date"), QStringLiteral("Short Date"),
+        QStringLiteral("Long Time"),      QStringLiteral("Medium Time"), QStringLiteral("Short Time")};
+    double widestShort = 0;
+    for (const QString& name : shortNames)
+        widestShort = std::max(widestShort, metrics.horizontalAdvance(name));
+    double narrowestLong = std::numeric_limits<double>::max();
+    double widestLong = 0;
+    for (const QString& name : longNames) {
+        narrowestLong = std::min(narrowestLong, metrics.horizontalAdvance(name));
+        widestLong = std::max(widestLong, metrics.horizontalAdvance(name));
+    }
+    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const double narrowest = std::max(widestShort, (widestLong + gap) / 2);
+    // Where no stop serves every name, the widest still clears its value by a blank.
+    return std::max(narrowest, (narrowest + narrowestLong) / 2);
 }
 
 } // namespace rt

@@ -16,7 +16,8 @@ struct PrintedPiece {
 QList<PrintedPiece> layoutPrintedLine(const QString& line, double startX, const QFontMetricsF& metrics,
                                       double tabStop);
 
-// The distance between tab stops for a font, in pixels.
+// The distance between tab stops for a font, in pixels: one tab after a long named format's
+// name and two after a short one reach the same column, clear of every name.
 double tabStopWidth(const QFontMetricsF& metrics);
 
 } // namespace rt

@@ -2,10 +2,6 @@
 
 namespace rt {
 
-// Room for the longest text the programs accept and more, so that over-long input reaches
-// the program and gets its message instead of being cut silently.
-static constexpr int MaximumLength = 1 << 20;
-
 TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 {
     setMaxLength(MaximumLength);

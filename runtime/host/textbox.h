@@ -22,6 +22,10 @@ class TextBox : public WindowedControl<QLineEdit> {
     Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
 
 public:
+    // Room for the longest text the programs accept and more, so that over-long input reaches
+    // the program and gets its message instead of being cut silently.
+    static constexpr int MaximumLength = 1 << 20;
+
     explicit TextBox(QWidget* container);
 
     QString Text() const;

@@ -1,0 +1,109 @@
+#include "runtime/host/dialogs.h"
+#include "runtime/host/textbox.h"
+#include "runtime/testing/modalanswer.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The real input box, answered from inside its own event loop.
+class InputBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void staysOnScreen_data();
+    void staysOnScreen();
+    void returnsTheWholeText_data();
+    void returnsTheWholeText();
+};
+
+static QString sentences(int count)
+{
+    QStringList text;
+    for (int i = 0; i < count; ++i)
+        text << u"Это предложение номер %1 подсказки, которая растет без конца."_s.arg(i + 1);
+    return text.join(u' ');
+}
+
+void InputBoxTest::staysOnScreen_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("a short prompt") << u"Введите ваше имя"_s;
+    QTest::newRow("a paragraph of 60 sentences") << sentences(60);
+    QTest::newRow("600 sentences, taller than the screen") << sentences(600);
+}
+
+// The box lies within the screen's available area, and so do OK and Cancel; the prompt's
+// label is as tall as its wrapped text, which scrolls where the box cannot show it whole.
+void InputBoxTest::staysOnScreen()
+{
+    QFETCH(QString, prompt);
+    QRect screen, box;
+    QList<QRect> buttons;
+    QString label;
+    bool labelWhole = false;
+    rt::testing::whenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog)
+            return;
+        screen = dialog->screen()->availableGeometry();
+        box = dialog->frameGeometry();
+        label = dialog->labelText();
+        const QLabel* text = dialog->findChild<QLabel*>();
+        labelWhole = text->height() >= text->heightForWidth(text->width());
+        for (const QPushButton* button : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+            buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        dialog->reject();
+    });
+    QCOMPARE(rt::inputBox(prompt, u"Пример окна ввода"_s), QString());
+    QCOMPARE(label, prompt);
+    QVERIFY(labelWhole);
+    QVERIFY2(screen.contains(box), qPrintable(u"the box is %1 x %2 px on a screen of %3 x %4"_s.arg(box.width())
+                                                  .arg(box.height()).arg(screen.width()).arg(screen.height())));
+    QCOMPARE(buttons.size(), 2);
+    for (const QRect& button : buttons)
+        QVERIFY(box.contains(button));
+}
+
+void InputBoxTest::returnsTheWholeText_data()
+{
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("returned");
+    const int limit = rt::TextBox::MaximumLength;
+    QTest::newRow("a name") << QString() << 4 << 4;
+    QTest::newRow("Qt's own limit") << QString() << 32767 << 32767;
+    QTest::newRow("one more than Qt's own limit") << QString() << 32768 << 32768;
+    QTest::newRow("a hundred thousand") << QString() << 100000 << 100000;
+    QTest::newRow("a text field's limit") << QString() << limit << limit;
+    QTest::newRow("a paste past a text field's limit")
+        << QString(limit - 10, u'д') << 20 << limit;
+    QTest::newRow("a default text over Qt's limit") << QString(40000, u'д') << 0 << 40000;
+}
+
+// A paste goes through the field's length limit as typing does.
+void InputBoxTest::returnsTheWholeText()
+{
+    QFETCH(QString, defaultText);
+    QFETCH(int, pasted);
+    QFETCH(int, returned);
+    rt::testing::whenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog)
+            return;
+        auto* field = dialog->findChild<QLineEdit*>();
+        field->end(false);
+        field->insert(QString(pasted, u'ж'));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    const QString text = rt::inputBox(u"Введите ваше имя"_s, u"Пример окна ввода"_s, defaultText);
+    QCOMPARE(text.size(), returned);
+}
+
+QTEST_MAIN(InputBoxTest)
+#include "tst_inputbox.moc"
