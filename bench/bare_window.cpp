@@ -5,16 +5,14 @@
 // --box a Yes/No/Cancel question box shown before the window, --input an input box
 // shown before it.
 //
-// With SUITE_EXIT_WHEN_SHOWN set it ends as the programs do: right after the first paint
-// of a top-level window, by ending the process directly, without the teardown.
+// It links the start-up probe, as the benchmark's builds of the programs do, and so ends
+// right after the first paint of its first top-level window.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -30,36 +28,11 @@ protected:
     }
 };
 
-class ExitWhenShown : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !exiting_ && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
-            exiting_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    std::fflush(nullptr);
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool exiting_ = false;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet("SUITE_EXIT_WHEN_SHOWN"))
-        application.installEventFilter(new ExitWhenShown(&application));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--box")))
         QMessageBox(QMessageBox::Question, QStringLiteral("Еще пример"), QStringLiteral("Выбираете Да, Нет или Отмена?"),
