@@ -22,6 +22,11 @@ namespace {
 const std::map<std::string, std::string> defaultAims = {
     {"goal seek evaluations", "0.2"},
 };
+// Footer lines of the measures whose benchmarks print none.
+const std::map<std::string, std::string> defaultNotes = {
+    {"goal seek evaluations",
+     "Goal seek: formula evaluations a seek, bracketing included, against bisection on the same bracket."},
+};
 
 std::string number(double value, const std::string& unit)
 {
@@ -67,6 +72,7 @@ int main()
     std::vector<std::vector<std::string>> cells{
         {"measure", "program or call", "ours (p10–p90)", "yardstick (p10–p90)", "ratio", "aim", "met"}};
     std::vector<std::string> notes;
+    std::map<std::string, bool> measures;
     int met = 0, rows = 0;
     bool wellFormed = true;
     std::string line;
@@ -84,6 +90,7 @@ int main()
             notes.push_back(note);
             continue;
         }
+        measures[row.measure] = true;
         std::string aim = row.aim;
         if (aim.empty()) {
             const auto found = defaultAims.find(row.measure);
@@ -126,5 +133,8 @@ int main()
                 met, rows);
     for (const std::string& note : notes)
         std::puts(note.c_str());
+    for (const auto& [measure, note] : defaultNotes)
+        if (measures.contains(measure))
+            std::puts(note.c_str());
     return wellFormed ? 0 : 1;
 }
