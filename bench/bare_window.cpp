@@ -3,30 +3,87 @@
 // every window with a caption does. The other modes add what some forms hold, on Qt
 // alone, to tell what Qt costs from what the runtime adds: --calendar a month calendar,
 // --box a Yes/No/Cancel question box shown before the window, --input an input box
-// shown before it.
+// shown before it, and --hold KIND:COUNT[+KIND:COUNT...] the standard widgets that stand
+// for a form's controls: label, edit (a line edit), button, radio, group (a group box),
+// updown (two arrow buttons), lines (lines of text painted on the window).
 //
 // It links the start-up probe, as the benchmark's builds of the programs do, and so ends
 // right after the first paint of its first top-level window.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QWidget>
+#include <cstdio>
 
 namespace {
 
 class BareWindow : public QWidget {
 public:
-    bool withText = false;
+    int lines = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (withText)
-            QPainter(this).drawText(10, 20, QStringLiteral("Начальная стоимость"));
+        if (lines == 0)
+            return;
+        QPainter painter(this);
+        for (int i = 0; i < lines; ++i)
+            painter.drawText(10, 20 + 16 * i, QStringLiteral("Начальная стоимость %1").arg(i));
     }
 };
+
+// Places the widgets of --hold in two columns; false, with a message, on a kind unknown.
+bool hold(BareWindow& window, const QString& spec)
+{
+    int placed = 0;
+    const auto place = [&](QWidget* widget) {
+        widget->setGeometry(8 + 140 * (placed % 2), 8 + 26 * (placed / 2), 130, 22);
+        ++placed;
+    };
+    for (const QString& item : spec.split(u'+')) {
+        const QString kind = item.section(u':', 0, 0);
+        bool ok = false;
+        const int count = item.section(u':', 1, 1).toInt(&ok);
+        if (!ok || count < 1 || count > 100) {
+            std::fprintf(stderr, "--hold: expected KIND:COUNT, got \"%s\"\n", qPrintable(item));
+            return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (kind == u"label") {
+                place(new QLabel(QStringLiteral("Начальная стоимость"), &window));
+            } else if (kind == u"edit") {
+                place(new QLineEdit(&window));
+            } else if (kind == u"button") {
+                place(new QPushButton(QStringLiteral("&Вычислить"), &window));
+            } else if (kind == u"radio") {
+                place(new QRadioButton(QStringLiteral("Равномерная"), &window));
+            } else if (kind == u"group") {
+                place(new QGroupBox(QStringLiteral("Метод"), &window));
+            } else if (kind == u"updown") {
+                for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+                    auto* button = new QToolButton(&window);
+                    button->setArrowType(arrow);
+                    place(button);
+                }
+            } else if (kind == u"lines") {
+                window.lines = count;
+                break;
+            } else {
+                std::fprintf(stderr, "--hold: no widget of the kind \"%s\"\n", qPrintable(kind));
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -41,7 +98,11 @@ int main(int argc, char** argv)
     if (arguments.contains(QStringLiteral("--input")))
         QInputDialog::getText(nullptr, QStringLiteral("Пример окна ввода"), QStringLiteral("Введите ваше имя"));
     BareWindow window;
-    window.withText = arguments.contains(QStringLiteral("--text"));
+    window.lines = arguments.contains(QStringLiteral("--text")) ? 1 : 0;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--hold")); at > 0) {
+        if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1]))
+            return 2;
+    }
     if (arguments.contains(QStringLiteral("--calendar")))
         (new QCalendarWidget(&window))->setGeometry(8, 8, 274, 180);
     window.setWindowTitle(QStringLiteral("Form1"));

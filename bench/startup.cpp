@@ -163,8 +163,14 @@ int main(int argc, char** argv)
     bench::printNote("  peak resident set (wait4's ru_maxrss).");
     bench::printNote("  Yardsticks, on Qt alone (start-up, peak memory):");
     for (size_t i = 0; i < programs.size(); ++i) {
-        if (!subject[i])
-            bench::printNote("    " + programs[i].command.name + ": " +
+        if (subject[i])
+            continue;
+        std::string arguments;
+        for (const std::string& argument : programs[i].command.arguments)
+            arguments += ' ' + argument;
+        if (!arguments.empty())
+            arguments = " (" + arguments.substr(1) + ")";
+        bench::printNote("    " + programs[i].command.name + arguments + ": " +
                              figure(programs[i].milliseconds, "%.1f ms (%.1f–%.1f)") + ", " +
                              figure(programs[i].kilobytes, "%.0f KiB (%.0f–%.0f)"));
     }
