@@ -5,12 +5,13 @@
 // --box a Yes/No/Cancel question box shown before the window, --input an input box
 // shown before it, and --hold KIND:COUNT[+KIND:COUNT...] the standard widgets that stand
 // for a form's controls: label, edit (a line edit), button, radio, group (a group box),
-// updown (two arrow buttons), lines (lines of text painted on the window).
+// updown (two arrow buttons), lines (lines of fmtgallery's formats, formatted by Qt and painted on the window).
 //
 // It links the start-up probe, as the benchmark's builds of the programs do, and so ends
 // right after the first paint of its first top-level window.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -19,9 +20,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextOption>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -35,8 +39,38 @@ protected:
         if (lines == 0)
             return;
         QPainter painter(this);
+        if (lines == 1) {
+            painter.drawText(10, 20, QStringLiteral("Начальная стоимость"));
+            return;
+        }
+        // Lines of a format's name, a tab and a figure in it, as fmtgallery prints them,
+        // formatted by Qt alone; the tab stops every 6.8 digit widths.
+        const QLocale locale;
+        const double number = 4654646.544564;
+        const QDateTime now = QDateTime::currentDateTime();
+        const QStringList gallery = {
+            u"General Number\t"_s + locale.toString(number, 'g', 15),
+            u"Currency\t"_s + locale.toCurrencyString(number, QString(), 2),
+            u"Fixed\t\t"_s + locale.toString(number, 'f', 2),
+            u"Standard\t"_s + locale.toString(number, 'f', 2),
+            u"Percent\t\t"_s + locale.toString(number * 100, 'f', 2) + locale.percent(),
+            u"Scientific\t"_s + locale.toString(number, 'E', 2),
+            u"Yes/No\t\tДа"_s,
+            u"True/False\tИстина"_s,
+            u"On/Off\t\tВкл"_s,
+            u"General Date\t"_s + locale.toString(now, QLocale::ShortFormat),
+            u"Long Date\t"_s + locale.toString(now.date(), QLocale::LongFormat),
+            u"Medium Date\t"_s + locale.toString(now.date(), u"dd-MMM-yy"),
+            u"Short Date\t"_s + locale.toString(now.date(), QLocale::ShortFormat),
+            u"Long Time\t"_s + locale.toString(now.time(), u"H:mm:ss"),
+            u"Medium Time\t"_s + locale.toString(now.time(), u"hh:mm AP"),
+            u"Short Time\t"_s + locale.toString(now.time(), QLocale::ShortFormat),
+        };
+        QTextOption tabbed;
+        tabbed.setTabStopDistance(fontMetrics().horizontalAdvance(u'0') * 6.8);
+        const int spacing = fontMetrics().lineSpacing();
         for (int i = 0; i < lines; ++i)
-            painter.drawText(10, 20 + 16 * i, QStringLiteral("Начальная стоимость %1").arg(i));
+            painter.drawText(QRectF(0, spacing * i, width(), spacing), gallery[i % gallery.size()], tabbed);
     }
 };
 
