@@ -1,4 +1,5 @@
-// The yardstick for start-up time and memory: a bare Qt window of a form's size, no runtime.
+// The yardstick for start-up time and memory: a bare Qt window of a form's size and font,
+// no runtime.
 // With --text it also paints one line of text, so that it pays for the font system as
 // every window with a caption does. The other modes add what some forms hold, on Qt
 // alone, to tell what Qt costs from what the runtime adds: --calendar a month calendar,
@@ -139,6 +140,10 @@ int main(int argc, char** argv)
     }
     if (arguments.contains(QStringLiteral("--calendar")))
         (new QCalendarWidget(&window))->setGeometry(8, 8, 274, 180);
+    // A form's own font: 8 points of the desktop's family.
+    QFont font = window.font();
+    font.setPointSizeF(8);
+    window.setFont(font);
     window.setWindowTitle(QStringLiteral("Form1"));
     window.resize(290, 324);
     window.show();

@@ -4,8 +4,8 @@
 //
 // A COMMAND is NAME=BINARY[,ARGUMENT...]: a program built with the start-up probe, which
 // ends it right after the first paint of its first top-level window. Each run measures
-// the wall time from fork to that exit, and the run's peak resident set (wait4's
-// ru_maxrss). After one warm-up run each, the runs go round all the commands, in a fresh
+// the wall time from fork to that exit, the run's user and system time and its peak
+// resident set (wait4's rusage). After one warm-up run each, the runs go round all the commands, in a fresh
 // order each round, so that drift of the machine affects all alike.
 //
 // Without --table it lists every command's median and 10th–90th percentiles. With --table
@@ -31,6 +31,7 @@ namespace {
 struct Program {
     bench::Command command;
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;  // user and system
     std::vector<double> kilobytes;
 };
 
@@ -52,6 +53,8 @@ bool runOnce(Program& program)
         return false;
     }
     program.milliseconds.push_back(elapsed.count());
+    const auto ms = [](const timeval& t) { return 1e3 * double(t.tv_sec) + double(t.tv_usec) / 1e3; };
+    program.cpuMilliseconds.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
     program.kilobytes.push_back(double(usage.ru_maxrss));
     return true;
 }
@@ -117,6 +120,7 @@ int main(int argc, char** argv)
         if (!runOnce(program))
             return 1;
         program.milliseconds.clear();
+        program.cpuMilliseconds.clear();
         program.kilobytes.clear();
     }
     std::vector<size_t> order(programs.size());
@@ -146,9 +150,12 @@ int main(int argc, char** argv)
                          ours.p10, ours.p90, yardstick.median, yardstick.p10, yardstick.p90, unit, aim});
     };
     const auto time = [](const Program& p) { return p.milliseconds; };
+    const auto cpu = [](const Program& p) { return p.cpuMilliseconds; };
     const auto memory = [](const Program& p) { return p.kilobytes; };
     for (const auto& [s, y] : pairs)
         row("start-up", time, "ms", "1.10", s, y);
+    for (const auto& [s, y] : pairs)
+        row("start-up CPU", cpu, "ms", "1.10", s, y);
     for (const auto& [s, y] : pairs)
         row("peak memory", memory, "KiB", "1.05", s, y);
 
@@ -159,8 +166,8 @@ int main(int argc, char** argv)
     bench::printNote("  right after the first paint of its first top-level window (for threebuttons and greeter");
     bench::printNote("  the box they ask with); median (p10–p90) of " + std::to_string(runs) +
                      " runs a program, after one warm-up run, all programs");
-    bench::printNote("  taking turns in a fresh order each round. Peak memory: median (p10–p90) of the same runs'");
-    bench::printNote("  peak resident set (wait4's ru_maxrss).");
+    bench::printNote("  taking turns in a fresh order each round. Start-up CPU: the same runs' user and system time");
+    bench::printNote("  (wait4's rusage). Peak memory: median (p10–p90) of the same runs' peak resident set (ru_maxrss).");
     bench::printNote("  Yardsticks, on Qt alone (start-up, peak memory):");
     for (size_t i = 0; i < programs.size(); ++i) {
         if (subject[i])
