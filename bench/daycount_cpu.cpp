@@ -132,23 +132,21 @@ int main(int argc, char** argv)
         return 0;
     }
     const bench::Spread yardstick = bench::spreadOf(base.total);
+    bench::printNote("CPU: the program's threads and its own Xvfb's (schedstat in /proc), over " +
+                     std::to_string(duration) + " s after 1 s of start-up,");
+    bench::printNote("  all programs side by side; median (p10–p90) of " + std::to_string(rounds) +
+                     " rounds. Medians apart, its own and its X server's:");
     for (const Program& program : programs) {
+        char split[160];
+        std::snprintf(split, sizeof split, "    %s: %.1f and %.1f ms", program.command.name.c_str(),
+                      1000 * bench::median(program.own), 1000 * bench::median(program.server));
+        bench::printNote(split);
         if (&program == &base)
             continue;
         const bench::Spread ours = bench::spreadOf(program.total);
         bench::printRow({"CPU over " + std::to_string(duration) + " s", program.command.name + " ~ " + base.command.name,
                          1000 * ours.median, 1000 * ours.p10, 1000 * ours.p90, 1000 * yardstick.median,
                          1000 * yardstick.p10, 1000 * yardstick.p90, "ms", "1.5"});
-        char split[160];
-        std::snprintf(split, sizeof split, "  %s %.1f ms of its own and %.1f ms of its X server; %s %.1f and %.1f ms.",
-                      program.command.name.c_str(), 1000 * bench::median(program.own),
-                      1000 * bench::median(program.server), base.command.name.c_str(), 1000 * bench::median(base.own),
-                      1000 * bench::median(base.server));
-        bench::printNote("CPU: the program's threads and its own Xvfb's (schedstat in /proc), over " +
-                         std::to_string(duration) + " s after 1 s of start-up,");
-        bench::printNote("  all programs side by side; median (p10–p90) of " + std::to_string(rounds) +
-                         " rounds. Medians apart:");
-        bench::printNote(split);
     }
     return 0;
 }
