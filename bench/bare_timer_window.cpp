@@ -1,5 +1,5 @@
 // The yardstick for a ticking window's CPU time: a bare Qt window, no runtime, whose label
-// a 100 ms timer rewrites with the time of day.
+// a 100 ms timer rewrites on every tick with the time of day to the tenth of a second.
 #include <QApplication>
 #include <QLabel>
 #include <QTime>
@@ -18,8 +18,9 @@ int main(int argc, char** argv)
     layout->addWidget(label);
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);  // as the runtime's timer
-    QObject::connect(&timer, &QTimer::timeout, label,
-                     [label] { label->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
+    QObject::connect(&timer, &QTimer::timeout, label, [label] {
+        label->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.z")));
+    });
     timer.start(100);
     window.show();
     return application.exec();

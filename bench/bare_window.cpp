@@ -1,65 +1,130 @@
-// The yardstick for start-up time and memory: a bare Qt window of a form's size, no runtime.
+// The yardstick for start-up time and memory: a bare Qt window of a form's size and font,
+// no runtime.
 // With --text it also paints one line of text, so that it pays for the font system as
 // every window with a caption does. The other modes add what some forms hold, on Qt
 // alone, to tell what Qt costs from what the runtime adds: --calendar a month calendar,
 // --box a Yes/No/Cancel question box shown before the window, --input an input box
-// shown before it.
+// shown before it, and --hold KIND:COUNT[+KIND:COUNT...] the standard widgets that stand
+// for a form's controls: label, edit (a line edit), button, radio, group (a group box),
+// updown (two arrow buttons), lines (lines of fmtgallery's formats, formatted by Qt and painted on the window).
 //
-// With SUITE_EXIT_WHEN_SHOWN set it ends as the programs do: right after the first paint
-// of a top-level window, by ending the process directly, without the teardown.
+// It links the start-up probe, as the benchmark's builds of the programs do, and so ends
+// right after the first paint of its first top-level window.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDateTime>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextOption>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 class BareWindow : public QWidget {
 public:
-    bool withText = false;
+    int lines = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (withText)
-            QPainter(this).drawText(10, 20, QStringLiteral("Начальная стоимость"));
-    }
-};
-
-class ExitWhenShown : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !exiting_ && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
-            exiting_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    std::fflush(nullptr);
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
+        if (lines == 0)
+            return;
+        QPainter painter(this);
+        if (lines == 1) {
+            painter.drawText(10, 20, QStringLiteral("Начальная стоимость"));
+            return;
         }
-        return false;
+        // Lines of a format's name, a tab and a figure in it, as fmtgallery prints them,
+        // formatted by Qt alone; the tab stops every 6.8 digit widths.
+        const QLocale locale;
+        const double number = 4654646.544564;
+        const QDateTime now = QDateTime::currentDateTime();
+        const QStringList gallery = {
+            u"General Number\t"_s + locale.toString(number, 'g', 15),
+            u"Currency\t"_s + locale.toCurrencyString(number, QString(), 2),
+            u"Fixed\t\t"_s + locale.toString(number, 'f', 2),
+            u"Standard\t"_s + locale.toString(number, 'f', 2),
+            u"Percent\t\t"_s + locale.toString(number * 100, 'f', 2) + locale.percent(),
+            u"Scientific\t"_s + locale.toString(number, 'E', 2),
+            u"Yes/No\t\tДа"_s,
+            u"True/False\tИстина"_s,
+            u"On/Off\t\tВкл"_s,
+            u"General Date\t"_s + locale.toString(now, QLocale::ShortFormat),
+            u"Long Date\t"_s + locale.toString(now.date(), QLocale::LongFormat),
+            u"Medium Date\t"_s + locale.toString(now.date(), u"dd-MMM-yy"),
+            u"Short Date\t"_s + locale.toString(now.date(), QLocale::ShortFormat),
+            u"Long Time\t"_s + locale.toString(now.time(), u"H:mm:ss"),
+            u"Medium Time\t"_s + locale.toString(now.time(), u"hh:mm AP"),
+            u"Short Time\t"_s + locale.toString(now.time(), QLocale::ShortFormat),
+        };
+        QTextOption tabbed;
+        tabbed.setTabStopDistance(fontMetrics().horizontalAdvance(u'0') * 6.8);
+        const int spacing = fontMetrics().lineSpacing();
+        for (int i = 0; i < lines; ++i)
+            painter.drawText(QRectF(0, spacing * i, width(), spacing), gallery[i % gallery.size()], tabbed);
     }
-
-private:
-    bool exiting_ = false;
 };
+
+// Places the widgets of --hold in two columns; false, with a message, on a kind unknown.
+bool hold(BareWindow& window, const QString& spec)
+{
+    int placed = 0;
+    const auto place = [&](QWidget* widget) {
+        widget->setGeometry(8 + 140 * (placed % 2), 8 + 26 * (placed / 2), 130, 22);
+        ++placed;
+    };
+    for (const QString& item : spec.split(u'+')) {
+        const QString kind = item.section(u':', 0, 0);
+        bool ok = false;
+        const int count = item.section(u':', 1, 1).toInt(&ok);
+        if (!ok || count < 1 || count > 100) {
+            std::fprintf(stderr, "--hold: expected KIND:COUNT, got \"%s\"\n", qPrintable(item));
+            return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (kind == u"label") {
+                place(new QLabel(QStringLiteral("Начальная стоимость"), &window));
+            } else if (kind == u"edit") {
+                place(new QLineEdit(&window));
+            } else if (kind == u"button") {
+                place(new QPushButton(QStringLiteral("&Вычислить"), &window));
+            } else if (kind == u"radio") {
+                place(new QRadioButton(QStringLiteral("Равномерная"), &window));
+            } else if (kind == u"group") {
+                place(new QGroupBox(QStringLiteral("Метод"), &window));
+            } else if (kind == u"updown") {
+                for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+                    auto* button = new QToolButton(&window);
+                    button->setArrowType(arrow);
+                    place(button);
+                }
+            } else if (kind == u"lines") {
+                window.lines = count;
+                break;
+            } else {
+                std::fprintf(stderr, "--hold: no widget of the kind \"%s\"\n", qPrintable(kind));
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet("SUITE_EXIT_WHEN_SHOWN"))
-        application.installEventFilter(new ExitWhenShown(&application));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--box")))
         QMessageBox(QMessageBox::Question, QStringLiteral("Еще пример"), QStringLiteral("Выбираете Да, Нет или Отмена?"),
@@ -68,9 +133,17 @@ int main(int argc, char** argv)
     if (arguments.contains(QStringLiteral("--input")))
         QInputDialog::getText(nullptr, QStringLiteral("Пример окна ввода"), QStringLiteral("Введите ваше имя"));
     BareWindow window;
-    window.withText = arguments.contains(QStringLiteral("--text"));
+    window.lines = arguments.contains(QStringLiteral("--text")) ? 1 : 0;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--hold")); at > 0) {
+        if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1]))
+            return 2;
+    }
     if (arguments.contains(QStringLiteral("--calendar")))
         (new QCalendarWidget(&window))->setGeometry(8, 8, 274, 180);
+    // A form's own font: 8 points of the desktop's family.
+    QFont font = window.font();
+    font.setPointSizeF(8);
+    window.setFont(font);
     window.setWindowTitle(QStringLiteral("Form1"));
     window.resize(290, 324);
     window.show();

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,26 +83,34 @@ QList<qsizetype> boundaries(const QString& text)
 
 void registerFormats()
 {
-    numberFormat("Fixed", "toString 'f'", [] { return withoutGrouping().toString(sample, 'f', 2); });
-    numberFormat("Standard", "toString 'f'", [] { return QLocale().toString(sample, 'f', 2); });
-    numberFormat("Percent", "toString 'f' + %",
-                 [] { return withoutGrouping().toString(sample * 100, 'f', 2) + QLocale().percent(); });
-    numberFormat("Currency", "toCurrencyString", [] { return QLocale().toCurrencyString(sample, QString(), 2); });
-    numberFormat("Scientific", "toString 'E'", [] { return QLocale().toString(sample, 'E', 2); });
-    numberFormat("General Number", "toString 'g'", [] { return withoutGrouping().toString(sample, 'g', 15); });
-    numberFormat("Yes/No", "QVariant(bool)::toString", [] { return QVariant(sample != 0).toString(); });
+    // The Qt side formats against locales made once, as the runtime reads its regional
+    // settings once.
+    const QLocale plain;
+    const QLocale ungrouped = withoutGrouping();
+    numberFormat("Fixed", "toString 'f'", [ungrouped] { return ungrouped.toString(sample, 'f', 2); });
+    numberFormat("Standard", "toString 'f'", [plain] { return plain.toString(sample, 'f', 2); });
+    numberFormat("Percent", "toString 'f' + %", [ungrouped] {
+        return ungrouped.toString(sample * 100, 'f', 2) + ungrouped.percent();
+    });
+    numberFormat("Currency", "toCurrencyString", [plain] { return plain.toCurrencyString(sample, QString(), 2); });
+    numberFormat("Scientific", "toString 'E'", [plain] { return plain.toString(sample, 'E', 2); });
+    numberFormat("General Number", "toString 'g'", [ungrouped] { return ungrouped.toString(sample, 'g', 15); });
+    // The two-valued formats against the choice of the same two words.
+    numberFormat("Yes/No", "choice of \"Да\"/\"Нет\"",
+                 [] { return sample != 0 ? QStringLiteral("Да") : QStringLiteral("Нет"); });
+    numberFormat("True/False", "choice of \"Истина\"/\"Ложь\"",
+                 [] { return sample != 0 ? QStringLiteral("Истина") : QStringLiteral("Ложь"); });
 
-    dateFormat("General Date", "toString short",
-               [] { return QLocale().toString(moment, QLocale::ShortFormat); });
-    dateFormat("Long Date", "toString long", [] { return QLocale().toString(moment.date(), QLocale::LongFormat); });
-    dateFormat("Medium Date", "toString dd-MMM-yy", [] { return QLocale().toString(moment.date(), u"dd-MMM-yy"); });
+    dateFormat("General Date", "toString short", [plain] { return plain.toString(moment, QLocale::ShortFormat); });
+    dateFormat("Long Date", "toString long", [plain] { return plain.toString(moment.date(), QLocale::LongFormat); });
+    dateFormat("Medium Date", "toString dd-MMM-yy", [plain] { return plain.toString(moment.date(), u"dd-MMM-yy"); });
     dateFormat("Short Date", "toString short",
-               [] { return QLocale().toString(moment.date(), QLocale::ShortFormat); });
+               [plain] { return plain.toString(moment.date(), QLocale::ShortFormat); });
     // Qt's own long time names the time zone, which is slow and not what the format shows.
-    dateFormat("Long Time", "toString H:mm:ss", [] { return QLocale().toString(moment.time(), u"H:mm:ss"); });
-    dateFormat("Medium Time", "toString hh:mm AP", [] { return QLocale().toString(moment.time(), u"hh:mm AP"); });
+    dateFormat("Long Time", "toString H:mm:ss", [plain] { return plain.toString(moment.time(), u"H:mm:ss"); });
+    dateFormat("Medium Time", "toString hh:mm AP", [plain] { return plain.toString(moment.time(), u"hh:mm AP"); });
     dateFormat("Short Time", "toString short",
-               [] { return QLocale().toString(moment.time(), QLocale::ShortFormat); });
+               [plain] { return plain.toString(moment.time(), QLocale::ShortFormat); });
 }
 
 void registerConversions()
@@ -127,6 +136,23 @@ void registerConversions()
                  });
 }
 
+// A string call timed warm, on the same text every call, and cold, on a fresh copy of it
+// every call (a text at another address, which no cache of the runtime has seen: more
+// copies than the grapheme cache holds, taken in turn). Both sides get the same texts.
+template <typename Ours, typename Qt>
+void registerStringPair(const std::string& call, const QString& text, Ours ours, Qt qt)
+{
+    registerPair(call + ", warm", [text, ours] { return ours(text); }, [text, qt] { return qt(text); });
+    constexpr int copies = 64;
+    auto pool = std::make_shared<std::vector<QString>>();
+    for (int i = 0; i < copies; ++i)
+        pool->push_back(QString(text.constData(), text.size()));  // a deep copy
+    const auto next = [pool, at = std::make_shared<size_t>(0)]() -> const QString& {
+        return (*pool)[(*at)++ % pool->size()];
+    };
+    registerPair(call + ", cold", [next, ours] { return ours(next()); }, [next, qt] { return qt(next()); });
+}
+
 void registerStrings()
 {
     struct Sample {
@@ -135,52 +161,37 @@ void registerStrings()
     };
     for (const Sample& sample : {Sample{plainText, "plain"}, Sample{clusteredText, "clustered"}}) {
         const QString text = sample.text;
-        const std::string suffix = std::string(", ") + sample.kind + " text ~ QTextBoundaryFinder";
-        registerPair("length" + suffix, [text] { return rt::length(text); },
-                     [text] { return boundaries(text).size() - 1; });
-        registerPair("mid 3, 4" + suffix, [text] { return rt::mid(text, 3, 4); }, [text] {
-            const QList<qsizetype> at = boundaries(text);
-            return text.mid(at[2], at[6] - at[2]);
-        });
-        registerPair("reverse" + suffix, [text] { return rt::reverse(text); }, [text] {
-            const QList<qsizetype> at = boundaries(text);
-            QString reversed;
-            reversed.reserve(text.size());
-            for (qsizetype k = at.size() - 1; k > 0; --k)
-                reversed.append(QStringView(text).sliced(at[k - 1], at[k] - at[k - 1]));
-            return reversed;
-        });
-        registerPair("replaceMid 3, 1" + suffix,
-                     [text] {
-                         QString changed = text;
-                         rt::replaceMid(changed, 3, 1, QStringLiteral("ж"));
-                         return changed;
-                     },
-                     [text] {
-                         QString changed = text;
-                         const QList<qsizetype> at = boundaries(changed);
-                         changed.replace(at[2], at[3] - at[2], QStringLiteral("ж"));
-                         return changed;
-                     });
+        const std::string prefix = std::string(" ~ QTextBoundaryFinder, ") + sample.kind + " text";
+        registerStringPair("length" + prefix, text, [](const QString& s) { return rt::length(s); },
+                           [](const QString& s) { return boundaries(s).size() - 1; });
+        registerStringPair("mid 3, 4" + prefix, text, [](const QString& s) { return rt::mid(s, 3, 4); },
+                           [](const QString& s) {
+                               const QList<qsizetype> at = boundaries(s);
+                               return s.mid(at[2], at[6] - at[2]);
+                           });
+        registerStringPair("reverse" + prefix, text, [](const QString& s) { return rt::reverse(s); },
+                           [](const QString& s) {
+                               const QList<qsizetype> at = boundaries(s);
+                               QString reversed;
+                               reversed.reserve(s.size());
+                               for (qsizetype k = at.size() - 1; k > 0; --k)
+                                   reversed.append(QStringView(s).sliced(at[k - 1], at[k] - at[k - 1]));
+                               return reversed;
+                           });
+        registerStringPair("replaceMid 3, 1" + prefix, text,
+                           [](const QString& s) {
+                               QString changed = s;
+                               rt::replaceMid(changed, 3, 1, QStringLiteral("ж"));
+                               return changed;
+                           },
+                           [](const QString& s) {
+                               QString changed = s;
+                               const QList<qsizetype> at = boundaries(changed);
+                               changed.replace(at[2], at[3] - at[2], QStringLiteral("ж"));
+                               return changed;
+                           });
     }
 }
-
-// The alphabet shift's loop, per character: read one, write one into a text of blanks.
-void shiftLoopPerCharacter(benchmark::State& state)
-{
-    const qsizetype n = state.range(0);
-    QString input;
-    for (qsizetype i = 0; i < n; ++i)
-        input += QChar(char16_t(u'а' + i % 32));
-    for (auto _ : state) {
-        QString output = rt::spaces(n);
-        for (qsizetype i = 1; i <= n; ++i)
-            rt::replaceMid(output, i, 1, rt::ansiChar(rt::ansiCode(rt::mid(input, i, 1))));
-        benchmark::DoNotOptimize(output);
-    }
-    state.SetItemsProcessed(state.iterations() * n);
-}
-BENCHMARK(shiftLoopPerCharacter)->Arg(100)->Arg(32767);
 
 } // namespace
 
@@ -204,8 +215,11 @@ int main(int argc, char** argv)
         benchmark::Shutdown();
         return 0;
     }
-    TableReporter reporter("call time", "rt", "qt", "ns", &TableReporter::nanoseconds);
+    TableReporter reporter("call time", "rt", "qt", "ns", &TableReporter::nanoseconds, "3");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::printNote("Calls: CPU time a call, median (p10–p90) of " + std::to_string(reporter.repetitions())
+                     + " repetitions in random order; yardstick the Qt call after \"~\",");
+    bench::printNote("  on the same input; warm: the same text every call, cold: a fresh copy every call.");
     return reporter.complete() ? 0 : 1;
 }

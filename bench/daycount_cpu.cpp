@@ -1,134 +1,92 @@
-// The CPU time of programs left running, side by side against the first one named.
+// The CPU time of programs left running, with their X server's, against the first one
+// named.
 //
-//   bench_daycount_cpu [--table] [--rounds N] SECONDS NAME=BINARY [NAME=BINARY...]
+//   bench_daycount_cpu [--table] [--rounds N] SECONDS NAME=BINARY[,ARGUMENT...]...
 //
-// Each round starts all the programs at once, lets them start up for one second and then
-// run SECONDS more, so that every program of a round sees the same machine. The table gives
-// the median over the rounds of each program's CPU time over those SECONDS (all threads,
-// user and system), of its whole run's user and system time (wait4's rusage, start-up
-// included), and the ratios to the first program. With --table it prints instead, for each
-// program after the first, the row of the suite's benchmark table: measure, program, its
-// median CPU milliseconds, the first one's, unit (tabs). Run it where the programs can
-// open a window: under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
-#include <algorithm>
+// Each program runs on a virtual X server of its own (Xvfb), so that the drawing a program
+// asks for is counted with it. Each round starts all the programs at once, lets them start
+// up for one second and then run SECONDS more, so that every program of a round sees the
+// same machine; a program's figure is the CPU time of its threads and its server's over
+// those SECONDS. Without --table it lists the medians over the rounds, apart and together;
+// with --table it prints, for each program after the first, a row of the suite's table
+// (see tablereporter.h) and the footer's notes.
+#include "bench/process.h"
+#include "bench/tablereporter.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <fstream>
+#include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// A child's output is not ours to print: the table goes to standard output.
-void quiet()
-{
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-}
-
 struct Program {
-    std::string name;
-    std::string binary;
-    std::vector<double> steady;  // seconds, after start-up, one a round
-    std::vector<double> wholeUser, wholeSystem;  // seconds, the whole run
-    pid_t child = -1;
-    double before = 0;
+    bench::Command command;
+    std::vector<double> own, server, total;  // seconds over the measured span, one a round
 };
 
-// The CPU time of all the threads of a process so far, in seconds, to the nanosecond: the
-// first field of each /proc/<pid>/task/<tid>/schedstat. (/proc/<pid>/stat counts in clock
-// ticks of 10 ms, too coarse for a program that idles.)
-bool cpuTime(pid_t pid, double& total)
-{
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* directory = opendir(tasks.c_str());
-    if (!directory)
-        return false;
-    long long nanoseconds = 0;
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::ifstream file(tasks + "/" + entry->d_name + "/schedstat");
-        long long onCpu = 0;
-        if (file >> onCpu)
-            nanoseconds += onCpu;
-    }
-    closedir(directory);
-    total = double(nanoseconds) / 1e9;
-    return true;
-}
-
-double seconds(const timeval& time)
-{
-    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-bool start(Program& program)
-{
-    program.child = fork();
-    if (program.child < 0)
-        return false;
-    if (program.child == 0) {
-        quiet();
-        execl(program.binary.c_str(), program.binary.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return true;
-}
-
-bool stop(Program& program, bool measured, double after)
-{
-    kill(program.child, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    wait4(program.child, &status, 0, &usage);
-    if (!measured || !WIFSIGNALED(status)) {
-        std::fprintf(stderr, "%s did not keep running (status %d)\n", program.binary.c_str(), status);
-        return false;
-    }
-    program.steady.push_back(after - program.before);
-    program.wholeUser.push_back(seconds(usage.ru_utime));
-    program.wholeSystem.push_back(seconds(usage.ru_stime));
-    return true;
-}
+struct Running {
+    bench::XServer server;
+    pid_t child = -1;
+    double ownBefore = 0, serverBefore = 0, ownAfter = 0, serverAfter = 0;
+};
 
 bool round(std::vector<Program>& programs, int duration)
 {
+    std::vector<std::unique_ptr<Running>> running;
     bool ok = true;
-    for (Program& program : programs)
-        ok = start(program) && ok;
+    for (Program& program : programs) {
+        auto& run = *running.emplace_back(std::make_unique<Running>());
+        if (!run.server.start())
+            return false;
+        run.child = bench::spawn(program.command, {{"DISPLAY", run.server.display()}, {"QT_QPA_PLATFORM", "xcb"}});
+        ok = run.child > 0 && ok;
+    }
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::vector<bool> measured(programs.size());
-    for (size_t i = 0; i < programs.size(); ++i)
-        measured[i] = programs[i].child > 0 && cpuTime(programs[i].child, programs[i].before);
+    for (auto& run : running)
+        ok = run->child > 0 && bench::cpuSeconds(run->child, run->ownBefore)
+             && bench::cpuSeconds(run->server.pid(), run->serverBefore) && ok;
     std::this_thread::sleep_for(std::chrono::seconds(duration));
-    std::vector<double> after(programs.size());
-    for (size_t i = 0; i < programs.size(); ++i)
-        measured[i] = measured[i] && cpuTime(programs[i].child, after[i]);
-    for (size_t i = 0; i < programs.size(); ++i) {
-        if (programs[i].child > 0)
-            ok = stop(programs[i], measured[i], after[i]) && ok;
+    for (auto& run : running)
+        ok = run->child > 0 && bench::cpuSeconds(run->child, run->ownAfter)
+             && bench::cpuSeconds(run->server.pid(), run->serverAfter) && ok;
+    for (size_t i = 0; i < running.size(); ++i) {
+        Running& run = *running[i];
+        if (run.child <= 0)
+            continue;
+        kill(run.child, SIGTERM);
+        int status = 0;
+        rusage usage{};
+        bench::reap(run.child, status, usage);
+        if (!WIFSIGNALED(status)) {
+            std::fprintf(stderr, "%s did not keep running (status %d)\n", programs[i].command.binary.c_str(), status);
+            ok = false;
+        }
+        const double own = run.ownAfter - run.ownBefore, server = run.serverAfter - run.serverBefore;
+        programs[i].own.push_back(own);
+        programs[i].server.push_back(server);
+        programs[i].total.push_back(own + server);
     }
     return ok;
+}
+
+int usage(const char* self)
+{
+    std::fprintf(stderr, "usage: %s [--table] [--rounds N] SECONDS NAME=BINARY[,ARGUMENT...]...\n", self);
+    return 2;
+}
+
+bool wholeNumber(const char* text, long& value)
+{
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return *end == '\0' && value >= 1 && value <= 3600;
 }
 
 } // namespace
@@ -137,57 +95,58 @@ int main(int argc, char** argv)
 {
     int next = 1;
     bool table = false;
-    int rounds = 1;
+    long rounds = 1;
     for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
         if (std::strcmp(argv[next], "--table") == 0) {
             table = true;
-        } else if (std::strcmp(argv[next], "--rounds") == 0 && next + 1 < argc) {
-            rounds = std::max(1, std::atoi(argv[++next]));
+        } else if (std::strcmp(argv[next], "--rounds") == 0 && next + 1 < argc && wholeNumber(argv[next + 1], rounds)) {
+            ++next;
         } else {
-            next = argc;
-            break;
+            return usage(argv[0]);
         }
     }
-    if (argc < next + 2) {
-        std::fprintf(stderr, "usage: %s [--table] [--rounds N] SECONDS NAME=BINARY [NAME=BINARY...]\n", argv[0]);
-        return 2;
-    }
-    const int duration = std::max(1, std::atoi(argv[next]));
+    long duration = 0;
+    if (argc < next + 2 || !wholeNumber(argv[next], duration))
+        return usage(argv[0]);
     std::vector<Program> programs;
     for (int i = next + 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const auto equals = argument.find('=');
-        if (equals == std::string::npos) {
-            std::fprintf(stderr, "expected NAME=BINARY, got %s\n", argv[i]);
+        Program program;
+        if (!bench::parseCommand(argv[i], program.command))
             return 2;
-        }
-        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
+        programs.push_back(std::move(program));
     }
-    for (int i = 0; i < rounds; ++i) {
-        if (!round(programs, duration))
+    for (long i = 0; i < rounds; ++i) {
+        if (!round(programs, int(duration)))
             return 1;
     }
+
     const Program& base = programs.front();
-    const double baseSteady = median(base.steady);
-    if (table) {
-        for (const Program& program : programs) {
-            if (&program != &base)
-                std::printf("CPU over %d s\t%s\t%.2f\t%.2f\tms\n", duration, program.name.c_str(),
-                            1000 * median(program.steady), 1000 * baseSteady);
-        }
+    if (!table) {
+        std::printf("CPU ms over %ld s after 1 s of start-up, medians of %ld rounds\n", duration, rounds);
+        std::printf("%-20s %10s %10s %10s %8s\n", "program", "own", "X server", "together", "ratio");
+        for (const Program& program : programs)
+            std::printf("%-20s %10.1f %10.1f %10.1f %8.2f\n", program.command.name.c_str(),
+                        1000 * bench::median(program.own), 1000 * bench::median(program.server),
+                        1000 * bench::median(program.total),
+                        bench::median(program.total) / bench::median(base.total));
         return 0;
     }
-    const double baseWhole = median(base.wholeUser) + median(base.wholeSystem);
-    std::printf("CPU seconds over %d s of running after 1 s of start-up, and over the whole run; medians of %d\n",
-                duration, rounds);
-    std::printf("%-18s %9s %7s %11s %11s %11s %7s\n", "program", "running", "ratio", "whole user", "whole sys",
-                "whole", "ratio");
+    const bench::Spread yardstick = bench::spreadOf(base.total);
+    bench::printNote("CPU: the program's threads and its own Xvfb's (schedstat in /proc), over " +
+                     std::to_string(duration) + " s after 1 s of start-up,");
+    bench::printNote("  all programs side by side; median (p10–p90) of " + std::to_string(rounds) +
+                     " rounds. Medians apart, its own and its X server's:");
     for (const Program& program : programs) {
-        const double steady = median(program.steady);
-        const double user = median(program.wholeUser), system = median(program.wholeSystem);
-        std::printf("%-18s %9.4f %7.2f %11.4f %11.4f %11.4f %7.2f\n", program.name.c_str(), steady,
-                    baseSteady > 0 ? steady / baseSteady : 0.0, user, system, user + system,
-                    baseWhole > 0 ? (user + system) / baseWhole : 0.0);
+        char split[160];
+        std::snprintf(split, sizeof split, "    %s: %.1f and %.1f ms", program.command.name.c_str(),
+                      1000 * bench::median(program.own), 1000 * bench::median(program.server));
+        bench::printNote(split);
+        if (&program == &base)
+            continue;
+        const bench::Spread ours = bench::spreadOf(program.total);
+        bench::printRow({"CPU over " + std::to_string(duration) + " s", program.command.name + " ~ " + base.command.name,
+                         1000 * ours.median, 1000 * ours.p10, 1000 * ours.p90, 1000 * yardstick.median,
+                         1000 * yardstick.p10, 1000 * yardstick.p90, "ms", "1.5"});
     }
     return 0;
 }

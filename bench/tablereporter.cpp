@@ -1,12 +1,60 @@
 #include "bench/tablereporter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace bench {
+
+void printRow(const Row& row)
+{
+    std::printf("%s\t%s\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", row.measure.c_str(), row.subject.c_str(),
+                row.ours, row.oursLow, row.oursHigh, row.yardstick, row.yardstickLow, row.yardstickHigh,
+                row.unit.c_str(), row.aim.c_str());
+}
+
+void printNote(const std::string& text)
+{
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        std::printf("note\t%s\n", line.c_str());
+}
+
+bool parseLine(const std::string& line, Row& row, std::string& note)
+{
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    for (std::string field; std::getline(stream, field, '\t');)
+        fields.push_back(field);
+    if (line.ends_with('\t'))
+        fields.emplace_back();
+    note.clear();
+    if (fields.size() == 2 && fields[0] == "note") {
+        note = fields[1];
+        return true;
+    }
+    if (fields.size() != 10)
+        return false;
+    double numbers[6];
+    for (int i = 0; i < 6; ++i) {
+        char* end = nullptr;
+        numbers[i] = std::strtod(fields[2 + i].c_str(), &end);
+        if (fields[2 + i].empty() || *end != '\0' || !std::isfinite(numbers[i]))
+            return false;
+    }
+    row = {fields[0], fields[1], numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5],
+           fields[8], fields[9]};
+    return true;
+}
+
+} // namespace bench
 
 TableReporter::TableReporter(std::string measure, std::string ours, std::string yardstick, std::string unit,
-                             Value value)
+                             Value value, std::string aim)
     : measure_(std::move(measure)), ours_(std::move(ours) + '/'), yardstick_(std::move(yardstick) + '/'),
-      unit_(std::move(unit)), value_(std::move(value))
+      unit_(std::move(unit)), aim_(std::move(aim)), value_(std::move(value))
 {
 }
 
@@ -55,13 +103,23 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs)
     }
 }
 
+int TableReporter::repetitions() const
+{
+    size_t most = 0;
+    for (const auto& [name, values] : values_)
+        most = std::max(most, values.size());
+    return int(most);
+}
+
 namespace {
 
-double median(std::vector<double> values)
+double quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    const double at = q * double(values.size() - 1);
+    const size_t below = size_t(std::floor(at));
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
 }
 
 } // namespace
@@ -80,8 +138,10 @@ void TableReporter::Finalize()
             complete_ = false;
             continue;
         }
-        std::printf("%s\t%s\t%.6g\t%.6g\t%s\n", measure_.c_str(), subject.c_str(), median(ours->second),
-                    median(yardstick->second), unit_.c_str());
+        const std::vector<double>& o = ours->second;
+        const std::vector<double>& y = yardstick->second;
+        bench::printRow({measure_, subject, quantile(o, 0.5), quantile(o, 0.1), quantile(o, 0.9), quantile(y, 0.5),
+                         quantile(y, 0.1), quantile(y, 0.9), unit_, aim_});
     }
     std::fflush(stdout);
 }

@@ -30,10 +30,17 @@ Form1::Form1() : rt::Form(6885, 3090)
     setMaxButton(false);
     // The description's sizes suit a narrower font than a desktop's usual one; the label
     // narrows its own so that every count stays on its one line. A framed label sets its
-    // text in by its margins, and by the width of an "x" where that is more.
-    const int inset = std::max(2 * Label1->margin(), Label1->fontMetrics().horizontalAdvance(u'x'));
-    const int textWidth = Label1->contentsRect().width() - inset;
-    Label1->setFont(daycount::narrowedToFit(Label1->font(), daycount::widestDayCount(), textWidth));
+    // text in by its margins, and by the width of an "x" where that is more. The label is
+    // empty until the first tick gives it its count, so the narrowed font, which costs a
+    // font lookup a width tried, is chosen then rather than before the form is first shown.
+    connect(
+        Timer1, &QTimer::timeout, Label1,
+        [label = Label1] {
+            const int inset = std::max(2 * label->margin(), label->fontMetrics().horizontalAdvance(u'x'));
+            const int textWidth = label->contentsRect().width() - inset;
+            label->setFont(daycount::narrowedToFit(label->font(), daycount::widestDayCount(), textWidth));
+        },
+        Qt::SingleShotConnection);
 
     on(this, &Form1::Initialize, &Form1::Form_Initialize);
     on(this, &Form1::Load, &Form1::Form_Load);

@@ -1,5 +1,5 @@
-// The start-up benchmark's probe ends each program, and the bare window it is measured
-// against, once its first window has been painted, with a clean exit status.
+// The start-up benchmark's builds of the programs, and the bare window they are measured
+// against, end once their first window has been painted, with a clean exit status.
 #include <QProcess>
 #include <QTest>
 
@@ -27,9 +27,6 @@ void ExitWhenShown::endsAfterTheFirstWindow()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SUITE_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     // A box waits for an answer that never comes; only the probe can end the program.

@@ -1,0 +1,46 @@
+// Linked into the start-up benchmark's own builds of the programs and into the bare
+// windows they are measured against: ends the process right after the first paint of any
+// top-level window, the form or a box that its Load shows before it.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class ExitAtFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !exiting_ && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow()) {
+            exiting_ = true;
+            // Queued, so that the window's children are painted and the whole is flushed to
+            // the screen first. A box runs an event loop of its own, which quit() does not
+            // end, so the process ends here directly, without the teardown.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::fflush(nullptr);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool exiting_ = false;
+};
+
+// Runs as the application object is made, before main() goes on to its form.
+void installProbe()
+{
+    QCoreApplication::instance()->installEventFilter(new ExitAtFirstPaint(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
