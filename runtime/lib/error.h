@@ -13,6 +13,8 @@ enum ErrorNumber : int {
     TypeMismatch = 13,
     CannotCreateObject = 429,
     NoSuchMember = 438,
+    NamedArgumentNotFound = 448,
+    WrongArgumentCount = 450,
     ApplicationDefined = 1004,
 };
 
