@@ -241,8 +241,8 @@ void TestGoalSeek::refused_data()
         << u"B4"_s << u"B1"_s << same << QVariant(std::numeric_limits<double>::infinity()) << 1004
         << u"Подбор параметра: значение цели должно быть конечным числом"_s;
     QTest::newRow("goal that is no number")
-        << u"B4"_s << u"B1"_s << same << QVariant(u"тысяча"_s) << 438
-        << u"Объект не поддерживает это свойство или метод"_s;
+        << u"B4"_s << u"B1"_s << same << QVariant(u"тысяча"_s) << 13
+        << u"Несоответствие типа"_s;
 }
 
 void TestGoalSeek::refused()
