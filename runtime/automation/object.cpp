@@ -65,6 +65,15 @@ QString parameterName(const QMetaMethod& method, int index)
     return QString::fromLatin1(method.parameterNames().value(index));
 }
 
+// The position of the parameter of that name, in any case; -1 when there is none.
+int parameterIndex(const QMetaMethod& method, const QString& name)
+{
+    for (int p = 0; p < method.parameterCount(); ++p)
+        if (parameterName(method, p).compare(name, Qt::CaseInsensitive) == 0)
+            return p;
+    return -1;
+}
+
 Object invokePositional(QObject* target, const QString& member, const QVariantList& arguments)
 {
     const QList<QMetaMethod> methods = automation::findMethods(target->metaObject(), member);
@@ -102,22 +111,22 @@ std::pair<QMetaMethod, QVariantList> matchNamed(const QList<QMetaMethod>& method
             fullest = &method;
         if (method.parameterCount() != arguments.size())
             continue;
-        QVariantList ordered(arguments.size());
-        bool allFound = true;
+        // Every name must match before any value is converted: a name the method does
+        // not have is reported as such, whatever the values.
+        QList<int> indices;
         for (const NamedArgument& argument : arguments) {
-            int index = -1;
-            for (int p = 0; p < method.parameterCount(); ++p)
-                if (parameterName(method, p).compare(argument.name, Qt::CaseInsensitive) == 0)
-                    index = p;
-            if (index < 0) {
-                allFound = false;
+            const int index = parameterIndex(method, argument.name);
+            if (index < 0)
                 break;
-            }
-            ordered[index] = convertArgument(argument.value, method.parameterMetaType(index),
-                                             parameterName(method, index), member);
+            indices.append(index);
         }
-        if (allFound)
-            return {method, ordered};
+        if (indices.size() != arguments.size())
+            continue;
+        QVariantList ordered(arguments.size());
+        for (qsizetype i = 0; i < arguments.size(); ++i)
+            ordered[indices[i]] = convertArgument(arguments[i].value, method.parameterMetaType(indices[i]),
+                                                  parameterName(method, indices[i]), member);
+        return {method, ordered};
     }
 
     const QList<QByteArray> known = fullest->parameterNames();

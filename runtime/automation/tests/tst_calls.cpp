@@ -305,6 +305,9 @@ void TestCalls::namedArgumentsRefused_data()
     QTest::newRow("value that does not convert")
         << QList<rt::NamedArgument>{{u"To"_s, u"Сидоров"_s}, {u"Amount"_s, u"много"_s}} << 13
         << u"Значение «много» не подходит для аргумента «Amount» метода «Transfer»"_s;
+    QTest::newRow("unknown name beside a value that does not convert")
+        << QList<rt::NamedArgument>{{u"Amount"_s, u"много"_s}, {u"Memo"_s, u"x"_s}} << 448
+        << u"У метода «Transfer» нет именованного аргумента «Memo»"_s;
     QTest::newRow("integer a double cannot hold")
         << QList<rt::NamedArgument>{{u"To"_s, u"Сидоров"_s}, {u"Amount"_s, qlonglong(9007199254740993)}} << 6
         << u"Значение «9007199254740993» не подходит для аргумента «Amount» метода «Transfer»"_s;
