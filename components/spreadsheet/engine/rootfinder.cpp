@@ -30,8 +30,9 @@ bool sameSign(double a, double b)
 
 constexpr double largest = std::numeric_limits<double>::max();
 
-// Where the secant through two points crosses 0; the ratio first, so that values and
-// distances near the largest double do not overflow.
+// Where the secant through two points crosses 0, measured from b, the nearer to it when
+// |g| is smaller there; the ratio first, so that values and distances near the largest
+// double do not overflow.
 double secant(const Point& a, const Point& b)
 {
     return b.x - (b.x - a.x) * (1 / (1 - a.g / b.g));
@@ -71,6 +72,8 @@ public:
             first = locate(start);
         if (!first || result_.found)
             return finish();
+        if (first->g == 0)
+            return foundZero(*first), finish();
         if (std::abs(first->g) <= tolerance_)
             return found(first->x), finish();
         if (const std::optional<Bracket> bracket = expand(*first)) {
@@ -82,7 +85,7 @@ public:
             result_.gLow = low.g;
             result_.high = high.x;
             result_.gHigh = high.g;
-            brent(*bracket);
+            closeIn(*bracket);
             return result_;
         }
         return finish();
@@ -112,6 +115,15 @@ private:
     {
         result_.found = true;
         result_.x = x;
+    }
+
+    // An exact zero: a sign change of no width.
+    void foundZero(const Point& point)
+    {
+        found(point.x);
+        result_.bracketed = true;
+        result_.low = result_.high = point.x;
+        result_.gLow = result_.gHigh = 0;
     }
 
     // A start where g cannot be computed: 0, where a cell starts that was never written,
@@ -156,7 +168,7 @@ private:
         if (!probe)
             return std::nullopt;
         if (probe->g == 0)
-            return found(probe->x), std::nullopt;
+            return foundZero(*probe), std::nullopt;
         if (!sameSign(probe->g, start.g))
             return Bracket{start, *probe, start};
         Point best = start;
@@ -167,7 +179,7 @@ private:
                 return std::nullopt;
             const auto& [beyond, end] = *left;
             if (beyond.g == 0)
-                return found(beyond.x), std::nullopt;
+                return foundZero(beyond), std::nullopt;
             if (!sameSign(beyond.g, end.g))
                 return Bracket{end, beyond, end};
             best = beyond;
@@ -208,7 +220,7 @@ private:
             }
             // A long step is trusted only as far as twice the distance covered or the
             // end's magnitude; steps that keep reaching that limit widen it, each time
-            // to the square of the factor before.
+            // to the square of the factor before. A step across 0 stops at 0.
             const double reach = reachFactor * std::max(width, std::abs(best.x));
             if (distance > reach) {
                 distance = reach;
@@ -216,11 +228,13 @@ private:
             } else {
                 reachFactor = 2;
             }
+            if (best.x * direction < 0 && distance > std::abs(best.x))
+                distance = std::abs(best.x);
             const std::optional<Point> next = step(best, direction, distance);
             if (!next)
                 return std::nullopt;
             if (next->g == 0)
-                return found(next->x), std::nullopt;
+                return foundZero(*next), std::nullopt;
             if (!sameSign(next->g, best.g))
                 return Bracket{best, *next, older};
             if (std::abs(next->g) >= std::abs(best.g))
@@ -294,7 +308,7 @@ private:
             if (!point)
                 return std::nullopt;
             if (point->g == 0)
-                return found(point->x), std::nullopt;
+                return foundZero(*point), std::nullopt;
             if (!sameSign(point->g, middle.g))
                 return Bracket{middle, *point, x < middle.x ? right : left};
             // A minimum that no longer falls is as low as it gets.
@@ -311,69 +325,57 @@ private:
         return std::nullopt;
     }
 
-    // Brent's method (zeroin), with the hyperbolic curve through three points in place
-    // of the inverse quadratic, the secant through two, bisection where either would
-    // not stay well inside the bracket or shrink it fast enough.
-    void brent(const Bracket& bracket)
+    // Closes in on the root inside a sign change: each step to where the hyperbolic
+    // curve through the last three points crosses 0 when that lies inside the bracket,
+    // else where the secant through its ends does, and to the middle where that step
+    // would be half as long as the one before the last, or longer (as Brent's method). The curve's step may land anywhere inside, however
+    // near an end: a present value's bracket from 0 to a few per cent has its root
+    // close to 0, where a present value bends the most.
+    void closeIn(const Bracket& bracket)
     {
         constexpr double epsilon = std::numeric_limits<double>::epsilon();
-        // b the better end, c the contrapoint across the sign change, a the point before:
-        // the expansion's last two probes and the one before them.
-        const bool acrossIsBetter = std::abs(bracket.across.g) < std::abs(bracket.inside.g);
-        const Point best = acrossIsBetter ? bracket.across : bracket.inside;
-        const Point contra = acrossIsBetter ? bracket.inside : bracket.across;
-        const bool haveThird = bracket.before.x != bracket.inside.x && bracket.before.g != best.g
-                               && bracket.before.g != contra.g;
-        Point b = best;
-        Point c = contra;
-        Point a = haveThird ? bracket.before : c;
-        double d = c.x - b.x, e = d;
-
+        Point low = std::min(bracket.inside, bracket.across, byX);
+        Point high = std::max(bracket.inside, bracket.across, byX);
+        Point latest = bracket.across;
+        Point previous = bracket.inside;
+        std::optional<Point> third;
+        if (bracket.before.x != bracket.inside.x && bracket.before.x != bracket.across.x)
+            third = bracket.before;
+        // The length of the last two steps, from the end nearer to the root.
+        double stepOneAgo = std::numeric_limits<double>::infinity();
+        double stepTwoAgo = stepOneAgo;
         while (true) {
-            if (sameSign(b.g, c.g)) {
-                c = a;
-                d = e = b.x - a.x;
-            }
-            if (std::abs(c.g) < std::abs(b.g)) {
-                a = b;
-                b = c;
-                c = a;
-            }
-            if (std::abs(b.g) <= tolerance_) {
-                found(b.x);
-                return;
-            }
-            const double tolerance1 = 2 * epsilon * std::abs(b.x) + std::numeric_limits<double>::denorm_min();
-            const double half = 0.5 * c.x - 0.5 * b.x;
+            const Point& best = std::abs(low.g) < std::abs(high.g) ? low : high;
+            if (std::abs(best.g) <= tolerance_)
+                return found(best.x);
+            const double halfWidth = 0.5 * high.x - 0.5 * low.x;
+            const double smallest = 2 * epsilon * std::max(std::abs(low.x), std::abs(high.x))
+                                    + std::numeric_limits<double>::denorm_min();
             // The bracket has shrunk to adjacent numbers without g getting close enough:
             // a pole or a jump, not a root.
-            if (std::abs(half) <= tolerance1 || exhausted())
+            if (halfWidth <= smallest || exhausted())
                 return;
 
-            bool interpolated = false;
-            if (std::abs(e) >= tolerance1 && std::abs(a.g) > std::abs(b.g)) {
-                std::optional<double> estimate;
-                if (a.x != c.x && a.g != c.g && a.g != b.g && b.g != c.g)
-                    estimate = hyperbolic(a, c, b);
-                if (!estimate)
-                    estimate = secant(a, b);
-                const double step = *estimate - b.x;
-                if (std::isfinite(step) && (step > 0) == (half > 0)
-                    && 2 * std::abs(step) < 3 * std::abs(half) - tolerance1 && 2 * std::abs(step) < std::abs(e)) {
-                    e = d;
-                    d = step;
-                    interpolated = true;
-                }
-            }
-            if (!interpolated)
-                d = e = half;
+            double x = std::abs(low.g) < std::abs(high.g) ? secant(high, low) : secant(low, high);
+            if (third && third->g != previous.g && third->g != latest.g && previous.g != latest.g)
+                if (const std::optional<double> curve = hyperbolic(*third, previous, latest);
+                    curve && *curve > low.x && *curve < high.x)
+                    x = *curve;
+            if (!(x > low.x && x < high.x) || std::abs(x - best.x) >= 0.5 * stepTwoAgo)
+                x = low.x + halfWidth;
+            // Not onto an end, nor nearer to it than the rounding there.
+            x = std::clamp(x, low.x + 2 * epsilon * std::abs(low.x) + std::numeric_limits<double>::denorm_min(),
+                           high.x - 2 * epsilon * std::abs(high.x) - std::numeric_limits<double>::denorm_min());
+            stepTwoAgo = stepOneAgo;
+            stepOneAgo = std::abs(x - best.x);
 
-            a = b;
-            const double x = b.x + (std::abs(d) > tolerance1 ? d : (half > 0 ? tolerance1 : -tolerance1));
             const std::optional<Point> point = evaluate(x);
             if (!point)
                 return;
-            b = *point;
+            third = previous;
+            previous = latest;
+            latest = *point;
+            (sameSign(point->g, low.g) ? low : high) = *point;
         }
     }
 
