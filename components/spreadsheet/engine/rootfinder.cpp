@@ -369,7 +369,14 @@ private:
             stepTwoAgo = stepOneAgo;
             stepOneAgo = std::abs(x - best.x);
 
-            const std::optional<Point> point = evaluate(x);
+            // Where g cannot be computed inside the bracket, closer to its better end.
+            std::optional<Point> point = evaluate(x);
+            for (int attempt = 0; !point && attempt < 8 && !exhausted(); ++attempt) {
+                x = best.x + 0.5 * (x - best.x);
+                if (x == best.x)
+                    break;
+                point = evaluate(x);
+            }
             if (!point)
                 return;
             third = previous;
