@@ -190,7 +190,7 @@ private:
 
         std::optional<Point> oldest;
         bool fellShort = false;
-        double reachFactor = 2;
+        double reachFactor = 4;
         while (!exhausted()) {
             const double width = std::abs(best.x - older.x);
             // |g| falls from older to best, so a root lies beyond best, if anywhere.
@@ -218,15 +218,15 @@ private:
                         distance = logDistance;
                 }
             }
-            // A long step is trusted only as far as twice the distance covered or the
-            // end's magnitude; steps that keep reaching that limit widen it, each time
+            // A long step is trusted only as far as four times the distance covered or
+            // the end's magnitude; steps that keep reaching that limit widen it, each time
             // to the square of the factor before. A step across 0 stops at 0.
             const double reach = reachFactor * std::max(width, std::abs(best.x));
             if (distance > reach) {
                 distance = reach;
                 reachFactor = std::min(reachFactor * reachFactor, largest);
             } else {
-                reachFactor = 2;
+                reachFactor = 4;
             }
             if (best.x * direction < 0 && distance > std::abs(best.x))
                 distance = std::abs(best.x);

@@ -30,16 +30,20 @@ struct RootSearch {
 // where a curve through the last points crosses 0 (the secant through two; through
 // three, the curve x = (a*g + b) / (c*g + 1), which follows both a straight line and a
 // hyperbola such as a present value's p/r exactly), one and a half times as far once a
-// step has fallen short, and at most twice the distance covered or the end's magnitude.
-// Where g does not change at all the steps grow, each the square of the one before, so
-// that any magnitude is reached in a few steps. A point where g cannot be computed is
-// approached in halved steps, never crossed. A step that finds g larger, with the same
-// sign, has passed a minimum of |g|: the search then closes in on that minimum, which
-// is a root if g reaches the tolerance there (an even root, as x*x has at 0).
+// step has fallen short. Where log |g| falls along a straight line, as an exponential's
+// does far from its root, the step follows that line down to the tolerance instead. A
+// step goes at most four times the distance covered or the end's magnitude (a limit
+// that widens while steps keep reaching it), and a step across 0 stops at 0. Where g
+// does not change at all the steps grow on both sides, each the square of the one
+// before, so that any magnitude is reached in a few steps. A point where g cannot be
+// computed is approached in halved steps. A step that finds |g| larger, with the same
+// sign, has passed a minimum of |g|: the search then closes in on that minimum, which is
+// a root if g reaches the tolerance there (an even root, as x*x has at 0).
 //
-// Inside the sign change it closes in by Brent's method, with the same curve in place
-// of the inverse quadratic interpolation, bisecting wherever the curve's step would not
-// shrink the bracket fast enough.
+// Inside the sign change each step goes where the same curve through the last three
+// points crosses 0, wherever that lies inside the bracket, else where the secant
+// through its ends does; it bisects where a step would be at least half as long as the
+// one before the last (Brent's safeguard).
 //
 // Only a solution inside a sign change counts, or at a minimum of |g|, or the start
 // itself, or an exact zero: a g that merely fades towards 0, as a present value does
