@@ -417,7 +417,7 @@ void TestGoalSeek::admittedLoansSweep()
     std::uniform_real_distribution<double> share(0, 1);
     rt::Object worksheet = testsupport::newWorksheet();
     int seeks = 0, beyondPresentValue = 0;
-    while (seeks < 400) {
+    while (seeks < 1000) {
         const int payments = whole(random);
         const double payment = whole(random);
         const double loan = (1 - share(random)) * payments * payment;
