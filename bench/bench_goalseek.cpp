@@ -2,7 +2,9 @@
 // server's bracket-then-Brent search beside plain bisection on the same bracket to the
 // same tolerance. Counters per seek: "evaluations" in all, of which "bracketing" went to
 // finding the sign change; bisection is charged the same bracketing, since it needs the
-// same bracket. A third benchmark times the program's own calls through automation.
+// same bracket. Over a seeded sample of 10,000 loans from all the program admits, the
+// share solved and the median and largest evaluations per seek, beside bisection's. A
+// last benchmark times the program's own calls through automation.
 //
 //   bench_goalseek [--table] [benchmark flags]
 //
@@ -14,14 +16,20 @@
 #include "components/spreadsheet/automation/server.h"
 #include "components/spreadsheet/engine/sheet.h"
 #include "runtime/automation/registry.h"
+#include "runtime/lib/error.h"
+#include "runtime/lib/finance.h"
 
 #include <QLocale>
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -100,6 +108,144 @@ void bisection(benchmark::State& state, Loan loan)
     state.counters["bracketing"] = bracket.bracketingEvaluations;
 }
 
+// A seeded random sample of the loans the program admits: 1 to 32767 payments of 1 to
+// 32767, a loan above 0 up to their total, and a typed rate of -32768 to 32767 per cent
+// at which the present value is defined (the program computes it before the seek).
+std::vector<Loan> sample(int size)
+{
+    std::mt19937_64 random(20261222);
+    std::uniform_int_distribution<int> whole(1, 32767);
+    std::uniform_int_distribution<int> percent(-32768, 32767);
+    std::uniform_real_distribution<double> share(0, 1);
+    std::vector<Loan> loans;
+    while (int(loans.size()) < size) {
+        Loan loan;
+        loan.payments = whole(random);
+        loan.payment = whole(random);
+        loan.amount = (1 - share(random)) * loan.payments * loan.payment;   // in (0, n*p]
+        loan.startRate = percent(random) / 100.0;
+        try {
+            rt::pv(loan.startRate, loan.payments, -loan.payment);
+        } catch (const rt::RuntimeError&) {
+            continue;
+        }
+        loans.push_back(loan);
+    }
+    return loans;
+}
+
+const std::vector<Loan>& theSample()
+{
+    static const std::vector<Loan> loans = sample(10000);
+    return loans;
+}
+
+// Bisection on the bracket the server's search found, to the same tolerance; charged
+// the same bracketing. nullopt when the search found no bracket.
+std::optional<int> bisectionEvaluations(spreadsheet::Sheet& sheet, const Loan& loan,
+                                        const spreadsheet::RootSearch& search)
+{
+    if (!search.bracketed)
+        return std::nullopt;
+    const double tolerance = spreadsheet::goalTolerance(loan.amount);
+    double low = search.low, gLow = search.gLow, high = search.high;
+    int steps = 0;
+    while (steps < 2000) {
+        const double middle = 0.5 * (low + high);
+        sheet.setConstant(rateCell, middle);
+        const spreadsheet::CellValue result = sheet.valueAt(targetCell);
+        const double* value = std::get_if<double>(&result);
+        ++steps;
+        if (!value)
+            return std::nullopt;
+        const double g = *value - loan.amount;
+        if (std::abs(g) <= tolerance || middle == low || middle == high)
+            break;
+        if ((g > 0) == (gLow > 0)) {
+            low = middle;
+            gLow = g;
+        } else {
+            high = middle;
+        }
+    }
+    return search.bracketingEvaluations + steps;
+}
+
+struct SampleFigures {
+    double solvedPercent = 0;
+    double median = 0;
+    double worst = 0;
+};
+
+SampleFigures figures(std::vector<int> evaluations, int solved, int size)
+{
+    SampleFigures result;
+    result.solvedPercent = 100.0 * solved / size;
+    if (evaluations.empty())
+        return result;
+    std::sort(evaluations.begin(), evaluations.end());
+    result.median = evaluations[evaluations.size() / 2];
+    result.worst = evaluations.back();
+    return result;
+}
+
+enum class Figure { Solved, Median, Worst };
+
+double pick(const SampleFigures& figures, Figure figure)
+{
+    switch (figure) {
+    case Figure::Solved: return figures.solvedPercent;
+    case Figure::Median: return figures.median;
+    default: return figures.worst;
+    }
+}
+
+// The whole sample, seek by seek on one worksheet; the figure goes in the counter
+// "evaluations", so that the table shows it beside bisection's.
+void brent(benchmark::State& state, Figure figure)
+{
+    const std::vector<Loan>& loans = theSample();
+    SampleFigures result;
+    for (auto _ : state) {
+        std::vector<int> evaluations;
+        int solved = 0;
+        for (const Loan& loan : loans) {
+            spreadsheet::Sheet sheet;
+            fill(sheet, loan);
+            const spreadsheet::RootSearch search = spreadsheet::goalSeek(sheet, targetCell, rateCell, loan.amount);
+            const spreadsheet::CellValue rateFound = sheet.valueAt(rateCell);
+            const double* rate = std::get_if<double>(&rateFound);
+            if (search.found && rate && *rate >= 0) {
+                ++solved;
+                evaluations.push_back(search.evaluations);
+            }
+        }
+        result = figures(std::move(evaluations), solved, int(loans.size()));
+    }
+    state.counters["evaluations"] = pick(result, figure);
+}
+
+void bisection(benchmark::State& state, Figure figure)
+{
+    const std::vector<Loan>& loans = theSample();
+    SampleFigures result;
+    for (auto _ : state) {
+        std::vector<int> evaluations;
+        int solved = 0;
+        for (const Loan& loan : loans) {
+            spreadsheet::Sheet sheet;
+            fill(sheet, loan);
+            const spreadsheet::RootSearch search = spreadsheet::goalSeek(sheet, targetCell, rateCell, loan.amount);
+            if (const std::optional<int> count = bisectionEvaluations(sheet, loan, search)) {
+                ++solved;
+                evaluations.push_back(*count);
+            }
+        }
+        result = figures(std::move(evaluations), solved, int(loans.size()));
+    }
+    state.counters["evaluations"] = pick(result, figure);
+}
+
 // Steps 6 to 14 of the program's handler, on a worksheet made once.
 void automation(benchmark::State& state, Loan loan)
 {
@@ -140,6 +286,14 @@ const Loan exactTotal{12, 100, 1200, 0.01};
 
 GOAL_SEEK_CASES(brent);
 GOAL_SEEK_CASES(bisection);
+// Over the sample: the share of loans solved (per cent; bisection's is the share with a
+// bracket), then the median and the largest number of evaluations per seek.
+BENCHMARK_CAPTURE(brent, sample_10000_loans_solved_percent, Figure::Solved);
+BENCHMARK_CAPTURE(bisection, sample_10000_loans_solved_percent, Figure::Solved);
+BENCHMARK_CAPTURE(brent, sample_10000_loans_median, Figure::Median);
+BENCHMARK_CAPTURE(bisection, sample_10000_loans_median, Figure::Median);
+BENCHMARK_CAPTURE(brent, sample_10000_loans_worst, Figure::Worst);
+BENCHMARK_CAPTURE(bisection, sample_10000_loans_worst, Figure::Worst);
 BENCHMARK_CAPTURE(automation, 12x100_vs_1000_from_1pc, example);
 BENCHMARK_CAPTURE(automation, 12x100_vs_1200_total_equals_loan, exactTotal);
 

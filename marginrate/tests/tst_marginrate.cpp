@@ -61,6 +61,9 @@ private slots:
     void realMessageBoxes_data();
     void realMessageBoxes();
 
+    void typedRateFarFromTheMarginalRate_data();
+    void typedRateFarFromTheMarginalRate();
+
 private:
     QLineEdit* text(int n) const { return form->findChild<QLineEdit*>(u"Text%1"_s.arg(n)); }
     QLabel* label(int n) const { return form->findChild<QLabel*>(u"Label%1"_s.arg(n)); }
@@ -579,6 +582,36 @@ void MarginrateTest::realMessageBoxes()
     QCOMPARE(form->focusWidget(), text(focus == 0 ? 4 : focus));
     QCOMPARE(text(5)->text(), QString());
     QCOMPARE(text(6)->text(), QString());
+}
+
+void MarginrateTest::typedRateFarFromTheMarginalRate_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("marginalRate");
+
+    QTest::newRow("12 x 100 against 1200 from -150 %") << QStringList{u"12"_s, u"1200"_s, u"100"_s, u"-150"_s}
+                                                        << u"0,00%"_s;
+    for (const char* rate : {"-101", "-150", "-178", "-199", "-80", "-50", "20000", "32767"})
+        QTest::addRow("12 x 100 against 1000 from %s %%", rate)
+            << QStringList{u"12"_s, u"1000"_s, u"100"_s, QLatin1String(rate)} << u"2,92%"_s;
+    QTest::newRow("360 x 1000 against 150000 from -50 %")
+        << QStringList{u"360"_s, u"150000"_s, u"1000"_s, u"-50"_s} << u"0,59%"_s;
+    QTest::newRow("32767 x 1 against 1000 from 1 %")
+        << QStringList{u"32767"_s, u"1000"_s, u"1"_s, u"1"_s} << u"0,10%"_s;
+}
+
+// The marginal rate shown is the one above -100 %, from any typed rate, never a root on
+// the far side of the pole at -100 %.
+void MarginrateTest::typedRateFarFromTheMarginalRate()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, marginalRate);
+
+    fill(fields);
+    command(1)->click();
+    QCOMPARE(dialogs->log(), QStringList());
+    QCOMPARE(text(6)->text(), marginalRate);
+    QVERIFY(!text(5)->text().isEmpty());
 }
 
 QTEST_MAIN(MarginrateTest)

@@ -21,25 +21,55 @@ namespace {
     noSuchMember(QStringLiteral("Объект не поддерживает свойство или метод %1").arg(quoted(member)));
 }
 
+[[noreturn]] void wrongArguments(const QString& detail)
+{
+    throw RuntimeError(WrongArgumentCount,
+                       QStringLiteral("Неверное число аргументов или недопустимое присваивание свойству"),
+                       detail);
+}
+
 [[noreturn]] void wrongArgumentCount(const QString& member, qsizetype count)
 {
-    noSuchMember(QStringLiteral("Неверное число аргументов свойства или метода %1: %2")
-                     .arg(quoted(member)).arg(count));
+    wrongArguments(QStringLiteral("Неверное число аргументов свойства или метода %1: %2")
+                       .arg(quoted(member)).arg(count));
+}
+
+[[noreturn]] void unknownNamedArgument(const QString& member, const QString& argument)
+{
+    throw RuntimeError(NamedArgumentNotFound, QStringLiteral("Именованный аргумент не найден"),
+                       QStringLiteral("У метода %1 нет именованного аргумента %2")
+                           .arg(quoted(member), quoted(argument)));
+}
+
+// 6 for a number out of the target's range, 13 for a value of the wrong kind.
+[[noreturn]] void notConverted(automation::ConversionFailure failure, const QString& detail)
+{
+    throw RuntimeError(failure == automation::ConversionFailure::Overflow ? Overflow : TypeMismatch, detail);
 }
 
 QVariant convertArgument(const QVariant& value, QMetaType type, const QString& parameter,
                          const QString& member)
 {
-    std::optional<QVariant> converted = automation::convertValue(value, type);
-    if (!converted)
-        noSuchMember(QStringLiteral("Значение %1 не подходит для аргумента %2 метода %3")
+    automation::Conversion converted = automation::convertValue(value, type);
+    if (!converted.value)
+        notConverted(converted.failure,
+                     QStringLiteral("Значение %1 не подходит для аргумента %2 метода %3")
                          .arg(automation::describeValue(value), quoted(parameter), quoted(member)));
-    return *std::move(converted);
+    return *std::move(converted.value);
 }
 
 QString parameterName(const QMetaMethod& method, int index)
 {
     return QString::fromLatin1(method.parameterNames().value(index));
+}
+
+// The position of the parameter of that name, in any case; -1 when there is none.
+int parameterIndex(const QMetaMethod& method, const QString& name)
+{
+    for (int p = 0; p < method.parameterCount(); ++p)
+        if (parameterName(method, p).compare(name, Qt::CaseInsensitive) == 0)
+            return p;
+    return -1;
 }
 
 Object invokePositional(QObject* target, const QString& member, const QVariantList& arguments)
@@ -61,7 +91,8 @@ Object invokePositional(QObject* target, const QString& member, const QVariantLi
 }
 
 // The overload whose parameters are exactly the named arguments, in the parameters'
-// order; raises 438 naming the first argument that does not fit.
+// order; raises 448 naming an argument no parameter has, 450 for a missing or doubled
+// one, 13 or 6 for a value that does not convert.
 std::pair<QMetaMethod, QVariantList> matchNamed(const QList<QMetaMethod>& methods,
                                                 const QString& member,
                                                 const QList<NamedArgument>& arguments)
@@ -69,7 +100,7 @@ std::pair<QMetaMethod, QVariantList> matchNamed(const QList<QMetaMethod>& method
     for (qsizetype i = 0; i < arguments.size(); ++i)
         for (qsizetype j = 0; j < i; ++j)
             if (arguments[i].name.compare(arguments[j].name, Qt::CaseInsensitive) == 0)
-                noSuchMember(QStringLiteral("Аргумент %1 метода %2 передан дважды")
+                wrongArguments(QStringLiteral("Аргумент %1 метода %2 передан дважды")
                                  .arg(quoted(arguments[i].name), quoted(member)));
 
     const QMetaMethod* fullest = &methods.front();
@@ -78,22 +109,22 @@ std::pair<QMetaMethod, QVariantList> matchNamed(const QList<QMetaMethod>& method
             fullest = &method;
         if (method.parameterCount() != arguments.size())
             continue;
-        QVariantList ordered(arguments.size());
-        bool allFound = true;
+        // Every name must match before any value is converted: a name the method does
+        // not have is reported as such, whatever the values.
+        QList<int> indices;
         for (const NamedArgument& argument : arguments) {
-            int index = -1;
-            for (int p = 0; p < method.parameterCount(); ++p)
-                if (parameterName(method, p).compare(argument.name, Qt::CaseInsensitive) == 0)
-                    index = p;
-            if (index < 0) {
-                allFound = false;
+            const int index = parameterIndex(method, argument.name);
+            if (index < 0)
                 break;
-            }
-            ordered[index] = convertArgument(argument.value, method.parameterMetaType(index),
-                                             parameterName(method, index), member);
+            indices.append(index);
         }
-        if (allFound)
-            return {method, ordered};
+        if (indices.size() != arguments.size())
+            continue;
+        QVariantList ordered(arguments.size());
+        for (qsizetype i = 0; i < arguments.size(); ++i)
+            ordered[indices[i]] = convertArgument(arguments[i].value, method.parameterMetaType(indices[i]),
+                                                  parameterName(method, indices[i]), member);
+        return {method, ordered};
     }
 
     const QList<QByteArray> known = fullest->parameterNames();
@@ -102,15 +133,14 @@ std::pair<QMetaMethod, QVariantList> matchNamed(const QList<QMetaMethod>& method
             return QString::fromLatin1(name).compare(argument.name, Qt::CaseInsensitive) == 0;
         });
         if (!found)
-            noSuchMember(QStringLiteral("У метода %1 нет именованного аргумента %2")
-                             .arg(quoted(member), quoted(argument.name)));
+            unknownNamedArgument(member, argument.name);
     }
     for (const QByteArray& name : known) {
         const bool given = std::any_of(arguments.begin(), arguments.end(), [&](const NamedArgument& a) {
             return a.name.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0;
         });
         if (!given)
-            noSuchMember(QStringLiteral("Методу %1 не передан аргумент %2")
+            wrongArguments(QStringLiteral("Методу %1 не передан аргумент %2")
                              .arg(quoted(member), quoted(QString::fromLatin1(name))));
     }
     wrongArgumentCount(member, arguments.size());
@@ -174,11 +204,11 @@ void Object::set(QAnyStringView name, const QVariant& value) const
         unknownMember(member);
     if (!property->isWritable())
         noSuchMember(QStringLiteral("Свойство %1 доступно только для чтения").arg(quoted(member)));
-    const std::optional<QVariant> converted = automation::convertValue(value, property->metaType());
-    if (!converted)
-        noSuchMember(QStringLiteral("Значение %1 не подходит для свойства %2")
-                         .arg(automation::describeValue(value), quoted(member)));
-    automation::writeProperty(target, *property, *converted);
+    const automation::Conversion converted = automation::convertValue(value, property->metaType());
+    if (!converted.value)
+        notConverted(converted.failure, QStringLiteral("Значение %1 не подходит для свойства %2")
+                                            .arg(automation::describeValue(value), quoted(member)));
+    automation::writeProperty(target, *property, *converted.value);
 }
 
 Object Object::call(QAnyStringView name, const QList<NamedArgument>& arguments) const

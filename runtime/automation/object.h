@@ -20,9 +20,12 @@ struct NamedArgument {
 // handle adds a reference; destroying or overwriting one drops it.
 //
 // Member names and named arguments are matched without regard to case. A member that
-// does not exist or arguments that do not fit raise run-time error 438, a member of a
-// handle that holds no object 424, and an error reported by the server 1004 with the
-// server's description.
+// does not exist, or a property used the way it cannot be, raises run-time error 438;
+// a wrong number of arguments 450; a named argument the method does not have 448; a
+// value that does not convert to its parameter's type 13, or 6 when it is a number out
+// of that type's range or one it cannot hold exactly; a member of a handle that holds
+// no object 424; and an error reported by the server 1004 with the server's
+// description.
 class Object {
 public:
     Object() = default;

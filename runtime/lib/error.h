@@ -16,6 +16,8 @@ enum ErrorNumber : int {
     ObjectRequired = 424,
     CannotCreateObject = 429,
     NoSuchMember = 438,
+    NamedArgumentNotFound = 448,
+    WrongArgumentCount = 450,
     ApplicationDefined = 1004,
 };
 

@@ -3,6 +3,7 @@
 #include "components/spreadsheet/engine/cellentry.h"
 #include "components/spreadsheet/engine/goalseek.h"
 #include "components/spreadsheet/engine/sheeterror.h"
+#include "runtime/automation/valueconversion.h"
 
 #include <cmath>
 
@@ -16,6 +17,15 @@ CellValue cellValueFrom(const QVariant& value)
         return CellValue();
     if (rt::holdsObject(value))
         refuse(QStringLiteral("В ячейку нельзя записать объект"));
+    if (const std::optional<rt::automation::Numeric> numeric = rt::automation::numericValue(value)) {
+        const std::optional<double> number = rt::automation::exactDouble(*numeric);
+        if (!number)
+            refuse(QStringLiteral("Целое число %1 нельзя записать в ячейку без потери точности")
+                       .arg(rt::automation::describeValue(value)));
+        if (!std::isfinite(*number))
+            refuse(QStringLiteral("В ячейку можно записать только конечное число"));
+        return *number;
+    }
     switch (value.metaType().id()) {
     case QMetaType::Bool:
         return value.toBool();
@@ -23,19 +33,6 @@ CellValue cellValueFrom(const QVariant& value)
         if (value.toString().isEmpty())
             return CellValue();
         return value.toString();
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: {
-        const double number = value.toDouble();
-        if (!std::isfinite(number))
-            refuse(QStringLiteral("В ячейку можно записать только конечное число"));
-        return number;
-    }
     default:
         refuse(QStringLiteral("Значение типа %1 нельзя записать в ячейку")
                    .arg(QLatin1String(value.metaType().name())));

@@ -77,6 +77,9 @@ CellValue evaluate(const FormulaNode& node, const CellValues& cells)
                 return *error;
             arguments.push_back(std::get<double>(argument));
         }
+        if (node.function->onPrincipalBranch && cells.principalBranchesOnly()
+            && !node.function->onPrincipalBranch(arguments))
+            return CellError::OutOfDomain;
         return node.function->apply(arguments);
     }
     default: {

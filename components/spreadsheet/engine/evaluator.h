@@ -10,6 +10,9 @@ class CellValues {
 public:
     virtual ~CellValues() = default;
     virtual CellValue valueAt(CellAddress address) const = 0;
+    // When set, a function called off its principal branch gives #NUM! (a goal seek
+    // looks for solutions on that branch only).
+    virtual bool principalBranchesOnly() const { return false; }
 };
 
 // The value of a parsed formula. A bare reference yields the referenced value as it is

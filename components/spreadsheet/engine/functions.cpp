@@ -20,10 +20,17 @@ CellValue applyPv(std::span<const double> arguments)
     }
 }
 
+// A present value is a rate's on the branch above -100 %, where it falls as the rate
+// rises; below, past the pole at -100 %, lie roots no lender means.
+bool rateAboveMinus100(std::span<const double> arguments)
+{
+    return arguments[0] > -1;
+}
+
 const std::array<Function, 1>& functions()
 {
     static const std::array<Function, 1> table{{
-        {QStringLiteral("PV"), QStringLiteral("ПЗ"), 3, 5, &applyPv},
+        {QStringLiteral("PV"), QStringLiteral("ПЗ"), 3, 5, &applyPv, &rateAboveMinus100},
     }};
     return table;
 }

@@ -4,6 +4,7 @@
 #include "components/spreadsheet/engine/sheeterror.h"
 
 #include <cmath>
+#include <optional>
 
 namespace spreadsheet {
 
@@ -22,6 +23,16 @@ double startingValue(const Sheet& sheet, CellAddress changing)
     refuse(QStringLiteral("Подбор параметра: изменяемая ячейка %1 должна содержать число")
                .arg(changing.toString()));
 }
+
+// Keeps the sheet's functions on their principal branches while it lives.
+class PrincipalBranches {
+public:
+    explicit PrincipalBranches(Sheet& sheet) : sheet_(sheet) { sheet_.setPrincipalBranchesOnly(true); }
+    ~PrincipalBranches() { sheet_.setPrincipalBranchesOnly(false); }
+
+private:
+    Sheet& sheet_;
+};
 
 // Puts the changing cell back unless the search ends with a solution in it.
 class Restore {
@@ -56,9 +67,8 @@ RootSearch goalSeek(Sheet& sheet, CellAddress target, CellAddress changing, doub
         refuse(QStringLiteral("Подбор параметра: значение цели должно быть конечным числом"));
 
     Restore restore(sheet, changing);
-    double lastTried = std::nan("");
+    std::optional<PrincipalBranches> principal(sheet);
     const Objective distance = [&](double x) -> std::optional<double> {
-        lastTried = x;
         sheet.setConstant(changing, x);
         const CellValue value = sheet.valueAt(target);
         if (const double* number = std::get_if<double>(&value))
@@ -70,9 +80,10 @@ RootSearch goalSeek(Sheet& sheet, CellAddress target, CellAddress changing, doub
     // start can satisfy it.
     const int budget = sheet.dependsOn(target, changing) ? goalSeekEvaluations : 1;
     RootSearch search = findRoot(distance, start, goalTolerance(goal), budget);
+    // Every formula computed afresh as usual: the solution, or the cell as it was.
+    principal.reset();
     if (search.found) {
-        if (search.x != lastTried)
-            sheet.setConstant(changing, search.x);
+        sheet.setConstant(changing, search.x);
         restore.disarm();
     }
     return search;

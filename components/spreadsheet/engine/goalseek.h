@@ -18,8 +18,10 @@ inline double goalTolerance(double goal)
 }
 
 // Varies the constant in changing until the formula in target equals goal, starting
-// from the constant's present value (an empty cell counts as 0). On success changing
-// holds the solution; otherwise it is put back as it was. Refuses (1004) a target
+// from the constant's present value (an empty cell counts as 0). It looks on the
+// principal branches of the functions only: a present value's rate above -100 %, so
+// that a start at or below -100 % seeks the rate above it. On success changing holds
+// the solution; otherwise it is put back as it was. Refuses (1004) a target
 // without a formula, a changing cell that holds a formula or a text, or a goal that is
 // not a finite number.
 RootSearch goalSeek(Sheet& sheet, CellAddress target, CellAddress changing, double goal);

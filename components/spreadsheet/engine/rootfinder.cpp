@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace spreadsheet {
 
@@ -27,6 +28,36 @@ bool sameSign(double a, double b)
     return (a > 0) == (b > 0);
 }
 
+constexpr double largest = std::numeric_limits<double>::max();
+
+// Where the secant through two points crosses 0, measured from b, the nearer to it when
+// |g| is smaller there; the ratio first, so that values and distances near the largest
+// double do not overflow.
+double secant(const Point& a, const Point& b)
+{
+    return b.x - (b.x - a.x) * (1 / (1 - a.g / b.g));
+}
+
+// Where the curve x = (alpha*g + beta) / (gamma*g + 1) through three points crosses 0,
+// that is beta; with x taken from the last point, so that the solution is well
+// conditioned. nullopt where the three points admit no such curve.
+std::optional<double> hyperbolic(const Point& p0, const Point& p1, const Point& p2)
+{
+    const long double origin = p2.x;
+    const long double x0 = p0.x - origin, x1 = p1.x - origin, x2 = 0;
+    const long double g0 = p0.g, g1 = p1.g, g2 = p2.g;
+    // alpha*g + beta - gamma*g*x = x at each point.
+    const long double c0 = -g0 * x0, c1 = -g1 * x1, c2 = -g2 * x2;
+    const long double determinant = g0 * (c2 - c1) - (g1 * c2 - g2 * c1) + c0 * (g1 - g2);
+    const long double beta = g0 * (x1 * c2 - c1 * x2) - x0 * (g1 * c2 - c1 * g2) + c0 * (g1 * x2 - x1 * g2);
+    if (determinant == 0)
+        return std::nullopt;
+    const long double estimate = origin + beta / determinant;
+    if (!std::isfinite(estimate) || std::abs(estimate) > largest)
+        return std::nullopt;
+    return double(estimate);
+}
+
 class Search {
 public:
     Search(const Objective& g, double tolerance, int maxEvaluations)
@@ -36,15 +67,17 @@ public:
 
     RootSearch run(double start)
     {
-        const std::optional<double> g0 = evaluate(start);
-        if (!g0)
-            return result_;
-        if (std::abs(*g0) <= tolerance_)
-            return found(start);
-        if (const std::optional<Bracket> bracket = expand({start, *g0})) {
+        std::optional<Point> first = evaluate(start);
+        if (!first)
+            first = locate(start);
+        if (!first || result_.found)
+            return finish();
+        if (first->g == 0)
+            return foundZero(*first), finish();
+        if (std::abs(first->g) <= tolerance_)
+            return found(first->x), finish();
+        if (const std::optional<Bracket> bracket = expand(*first)) {
             result_.bracketingEvaluations = result_.evaluations;
-            if (result_.found)
-                return result_;
             const auto [low, high] = std::minmax(bracket->inside, bracket->across,
                                                  [](const Point& a, const Point& b) { return a.x < b.x; });
             result_.bracketed = true;
@@ -52,188 +85,304 @@ public:
             result_.gLow = low.g;
             result_.high = high.x;
             result_.gHigh = high.g;
-            brent(*bracket);
-        } else {
-            result_.bracketingEvaluations = result_.evaluations;
+            closeIn(*bracket);
+            return result_;
         }
-        return result_;
+        return finish();
     }
 
 private:
-    struct End {
-        Point point;
-        Point inner;          // the point evaluated before it on that side
-        bool blocked = false;
-        double reach = std::numeric_limits<double>::infinity();   // the longest step trusted
-        int retreats = 0;
-    };
-
-    std::optional<double> evaluate(double x)
+    RootSearch finish()
     {
-        if (result_.evaluations >= maxEvaluations_ || !std::isfinite(x))
+        result_.bracketingEvaluations = result_.evaluations;
+        return result_;
+    }
+
+    std::optional<Point> evaluate(double x)
+    {
+        if (exhausted() || !std::isfinite(x))
             return std::nullopt;
         ++result_.evaluations;
         const std::optional<double> g = g_(x);
         if (g && std::isfinite(*g))
-            return g;
+            return Point{x, *g};
         return std::nullopt;
     }
 
     bool exhausted() const { return result_.evaluations >= maxEvaluations_; }
 
-    RootSearch& found(double x)
+    void found(double x)
     {
         result_.found = true;
         result_.x = x;
-        return result_;
     }
 
-    // The end after one step outward, trying halved steps where g cannot be computed.
+    // An exact zero: a sign change of no width.
+    void foundZero(const Point& point)
+    {
+        found(point.x);
+        result_.bracketed = true;
+        result_.low = result_.high = point.x;
+        result_.gLow = result_.gHigh = 0;
+    }
+
+    // A start where g cannot be computed: 0, where a cell starts that was never written,
+    // then points on either side at growing distances.
+    std::optional<Point> locate(double start)
+    {
+        if (start != 0)
+            if (const std::optional<Point> zero = evaluate(0))
+                return zero;
+        for (double distance = start != 0 ? 0.01 * std::abs(start) : 0.01;
+             std::isfinite(distance) && !exhausted(); distance *= 4)
+            for (const double direction : {1.0, -1.0})
+                if (const std::optional<Point> point = evaluate(std::clamp(start + direction * distance, -largest, largest)))
+                    return point;
+        return std::nullopt;
+    }
+
+    // The point one step from from, trying halved steps where g cannot be computed. A
+    // step beyond the largest double goes to the largest double.
     std::optional<Point> step(const Point& from, double direction, double distance)
     {
-        for (int attempt = 0; attempt < 5 && !exhausted(); ++attempt, distance /= 2) {
-            double x = from.x + direction * distance;
+        for (int attempt = 0; attempt < 8 && !exhausted(); ++attempt, distance /= 2) {
+            double x = std::clamp(from.x + direction * distance, -largest, largest);
             if (x == from.x)
                 x = std::nextafter(from.x, direction * std::numeric_limits<double>::infinity());
-            if (const std::optional<double> g = evaluate(x))
-                return Point{x, *g};
+            if (!std::isfinite(x))
+                return std::nullopt;
+            if (const std::optional<Point> point = evaluate(x))
+                return point;
         }
         return std::nullopt;
     }
 
-    // A sign change; nullopt when none is found. Sets the result instead when a probe
-    // lands on an exact zero.
-    std::optional<Bracket> expand(Point start)
+    // A sign change; nullopt when none is found, or when the search ends on a root
+    // outside one (an exact zero, or a minimum of |g| within the tolerance).
+    std::optional<Bracket> expand(const Point& start)
     {
-        End low{start, start};
-        End high{start, start};
         const double firstStep = start.x != 0 ? 0.01 * std::abs(start.x) : 0.01;
-
-        while (!exhausted()) {
-            const bool single = low.point.x == high.point.x;
-            bool upward;
-            if (single)
-                upward = !high.blocked;
-            else
-                upward = std::abs(high.point.g) <= std::abs(low.point.g);
-            End& end = upward ? high : low;
-            if (end.blocked)
+        std::optional<Point> probe = step(start, 1, firstStep);
+        if (!probe)
+            probe = step(start, -1, firstStep);
+        if (!probe)
+            return std::nullopt;
+        if (probe->g == 0)
+            return foundZero(*probe), std::nullopt;
+        if (!sameSign(probe->g, start.g))
+            return Bracket{start, *probe, start};
+        Point best = start;
+        Point older = *probe;
+        if (older.g == best.g) {
+            const std::optional<std::pair<Point, Point>> left = leaveFlat(start, *probe);
+            if (!left)
                 return std::nullopt;
+            const auto& [beyond, end] = *left;
+            if (beyond.g == 0)
+                return foundZero(beyond), std::nullopt;
+            if (!sameSign(beyond.g, end.g))
+                return Bracket{end, beyond, end};
+            best = beyond;
+            older = end;
+        }
+        if (std::abs(older.g) < std::abs(best.g))
+            std::swap(older, best);
 
-            double distance = firstStep;
-            bool bySecant = false;
-            if (!single) {
-                const double width = high.point.x - low.point.x;
-                const double outer = std::abs(end.point.g);
-                const double inner = std::abs(end.inner.g);
-                if (outer < inner) {
-                    const double secant = outer * std::abs(end.point.x - end.inner.x) / (inner - outer);
-                    distance = std::min({1.5 * secant, 2 * std::max(width, std::abs(end.point.x)), end.reach});
-                    bySecant = true;
-                } else {
-                    distance = 1.6 * width;
+        std::optional<Point> oldest;
+        bool fellShort = false;
+        double reachFactor = 4;
+        while (!exhausted()) {
+            const double width = std::abs(best.x - older.x);
+            // |g| falls from older to best, so a root lies beyond best, if anywhere.
+            const double direction = best.x > older.x ? 1 : -1;
+            const double line = older.g == best.g ? best.x + (best.x - older.x) : secant(older, best);
+            double estimate = line;
+            if (oldest)
+                if (const std::optional<double> curve = hyperbolic(*oldest, older, best);
+                    curve && (*curve - best.x) * direction > 0)
+                    estimate = *curve;
+            double distance = std::abs(estimate - best.x) * (fellShort ? 1.5 : 1);
+            // Where log |g| falls along a straight line, as an exponential's does far from
+            // its root (the slope of log |g| over the last step no more than twice the one
+            // before, where near a simple root it grows without bound), the step follows
+            // that line down to the tolerance.
+            if (oldest && (best.x - older.x) * (older.x - oldest->x) > 0) {
+                const double logOldest = std::log(std::abs(oldest->g));
+                const double logOlder = std::log(std::abs(older.g));
+                const double logBest = std::log(std::abs(best.g));
+                const double slopeBefore = (logOldest - logOlder) / std::abs(older.x - oldest->x);
+                const double slopeLast = (logOlder - logBest) / width;
+                if (slopeBefore > 0 && slopeLast > 0 && slopeLast < 2 * slopeBefore) {
+                    const double logDistance = (logBest - std::log(tolerance_)) / slopeLast;
+                    if (std::isfinite(logDistance) && logDistance > distance)
+                        distance = logDistance;
                 }
             }
-
-            const std::optional<Point> next = step(end.point, upward ? 1.0 : -1.0, distance);
-            if (!next) {
-                end.blocked = true;
-                continue;
+            // A long step is trusted only as far as four times the distance covered or
+            // the end's magnitude; steps that keep reaching that limit widen it, each time
+            // to the square of the factor before. A step across 0 stops at 0.
+            const double reach = reachFactor * std::max(width, std::abs(best.x));
+            if (distance > reach) {
+                distance = reach;
+                reachFactor = std::min(reachFactor * reachFactor, largest);
+            } else {
+                reachFactor = 4;
             }
-            if (next->g == 0) {
-                found(next->x);
-                return Bracket{*next, *next, *next};
-            }
-            if (!sameSign(next->g, end.point.g))
-                return Bracket{end.point, *next, end.inner};
-            // The secant promised a smaller |g| and the step found a larger one. Going on
-            // from there could leave the root behind for good.
-            if (bySecant && std::abs(next->g) >= std::abs(end.point.g) && end.retreats < 3) {
-                end.reach = distance / 4;
-                ++end.retreats;
-                continue;
-            }
-            end.reach = std::numeric_limits<double>::infinity();
-            end.retreats = 0;
-            end.inner = end.point;
-            end.point = *next;
-            if (single)
-                (upward ? low : high).inner = *next;
+            if (best.x * direction < 0 && distance > std::abs(best.x))
+                distance = std::abs(best.x);
+            const std::optional<Point> next = step(best, direction, distance);
+            if (!next)
+                return std::nullopt;
+            if (next->g == 0)
+                return foundZero(*next), std::nullopt;
+            if (!sameSign(next->g, best.g))
+                return Bracket{best, *next, older};
+            if (std::abs(next->g) >= std::abs(best.g))
+                return valley(older, best, *next);
+            oldest = older;
+            older = best;
+            best = *next;
+            fellShort = true;
         }
         return std::nullopt;
     }
 
-    // Brent's method (zeroin): inverse quadratic interpolation or the secant where they
-    // stay well inside the bracket and shrink it fast enough, bisection otherwise.
-    void brent(const Bracket& bracket)
+    static bool byX(const Point& a, const Point& b) { return a.x < b.x; }
+
+    // Two points where g is the same: steps outward on both sides in turn, each step the
+    // square of the one before, until g changes sign or falls in size. Returns that point
+    // and the end of the flat part beside it; a side where |g| grows is left alone.
+    std::optional<std::pair<Point, Point>> leaveFlat(const Point& a, const Point& b)
+    {
+        Point low = std::min(a, b, byX);
+        Point high = std::max(a, b, byX);
+        bool lowBlocked = false, highBlocked = false;
+        double growth = 2;
+        while (!exhausted() && !(lowBlocked && highBlocked)) {
+            for (const bool upward : {true, false}) {
+                bool& blocked = upward ? highBlocked : lowBlocked;
+                if (blocked)
+                    continue;
+                Point& end = upward ? high : low;
+                const std::optional<Point> next = step(end, upward ? 1 : -1, growth * (high.x - low.x));
+                if (next && (!sameSign(next->g, end.g) || std::abs(next->g) < std::abs(end.g)))
+                    return std::pair{*next, end};
+                if (!next || next->g != end.g) {
+                    blocked = true;
+                    continue;
+                }
+                end = *next;
+            }
+            growth = std::min(growth * growth, largest);
+        }
+        return std::nullopt;
+    }
+
+    // |g| has a minimum between outer1 and outer2, where it is larger than at middle, all
+    // three of one sign. Closes in on the minimum by parabolas through three points,
+    // golden sections where a parabola's vertex lies outside or too near the middle.
+    // A minimum within the tolerance is a root; one that crosses 0 gives a sign change.
+    std::optional<Bracket> valley(const Point& outer1, Point middle, const Point& outer2)
+    {
+        Point left = outer1.x < outer2.x ? outer1 : outer2;
+        Point right = outer1.x < outer2.x ? outer2 : outer1;
+        constexpr double golden = 0.3819660112501051;
+        int stalls = 0;
+        while (!exhausted()) {
+            if (std::abs(middle.g) <= tolerance_)
+                return found(middle.x), std::nullopt;
+            const double span = right.x - left.x;
+            if (span <= 4 * std::numeric_limits<double>::epsilon() * std::abs(middle.x)
+                           + std::numeric_limits<double>::denorm_min())
+                return std::nullopt;
+            const double toLeft = middle.x - left.x;
+            const double toRight = middle.x - right.x;
+            const double p = toLeft * toLeft * (middle.g - right.g) - toRight * toRight * (middle.g - left.g);
+            const double q = 2 * (toLeft * (middle.g - right.g) - toRight * (middle.g - left.g));
+            double x = q != 0 ? middle.x - p / q : std::nan("");
+            const double nearest = 1e-3 * span;
+            if (!(x > left.x + nearest && x < right.x - nearest) || std::abs(x - middle.x) < nearest)
+                x = (right.x - middle.x > middle.x - left.x) ? middle.x + golden * (right.x - middle.x)
+                                                             : middle.x - golden * (middle.x - left.x);
+            const std::optional<Point> point = evaluate(x);
+            if (!point)
+                return std::nullopt;
+            if (point->g == 0)
+                return foundZero(*point), std::nullopt;
+            if (!sameSign(point->g, middle.g))
+                return Bracket{middle, *point, x < middle.x ? right : left};
+            // A minimum that no longer falls is as low as it gets.
+            stalls = std::abs(point->g) < std::abs(middle.g) * (1 - 1e-9) ? 0 : stalls + 1;
+            if (stalls == 4)
+                return std::nullopt;
+            if (std::abs(point->g) < std::abs(middle.g)) {
+                (x < middle.x ? right : left) = middle;
+                middle = *point;
+            } else {
+                (x < middle.x ? left : right) = *point;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Closes in on the root inside a sign change: each step to where the hyperbolic
+    // curve through the last three points crosses 0 when that lies inside the bracket,
+    // else where the secant through its ends does, and to the middle where that step
+    // would be half as long as the one before the last, or longer (as Brent's method). The curve's step may land anywhere inside, however
+    // near an end: a present value's bracket from 0 to a few per cent has its root
+    // close to 0, where a present value bends the most.
+    void closeIn(const Bracket& bracket)
     {
         constexpr double epsilon = std::numeric_limits<double>::epsilon();
-        // b the better end, c the contrapoint across the sign change, a the point before:
-        // the expansion's last two probes and the one before them.
-        const bool acrossIsBetter = std::abs(bracket.across.g) < std::abs(bracket.inside.g);
-        const Point best = acrossIsBetter ? bracket.across : bracket.inside;
-        const Point contra = acrossIsBetter ? bracket.inside : bracket.across;
-        const bool haveThird = bracket.before.x != bracket.inside.x && bracket.before.g != best.g
-                               && bracket.before.g != contra.g;
-        double b = best.x, fb = best.g;
-        double c = contra.x, fc = contra.g;
-        double a = haveThird ? bracket.before.x : c, fa = haveThird ? bracket.before.g : fc;
-        double d = c - b, e = d;
-
+        Point low = std::min(bracket.inside, bracket.across, byX);
+        Point high = std::max(bracket.inside, bracket.across, byX);
+        Point latest = bracket.across;
+        Point previous = bracket.inside;
+        std::optional<Point> third;
+        if (bracket.before.x != bracket.inside.x && bracket.before.x != bracket.across.x)
+            third = bracket.before;
+        // The length of the last two steps, from the end nearer to the root.
+        double stepOneAgo = std::numeric_limits<double>::infinity();
+        double stepTwoAgo = stepOneAgo;
         while (true) {
-            if (sameSign(fb, fc)) {
-                c = a;
-                fc = fa;
-                d = e = b - a;
-            }
-            if (std::abs(fc) < std::abs(fb)) {
-                a = b; b = c; c = a;
-                fa = fb; fb = fc; fc = fa;
-            }
-            if (std::abs(fb) <= tolerance_) {
-                found(b);
-                return;
-            }
-            const double tolerance1 = 2 * epsilon * std::abs(b) + std::numeric_limits<double>::min();
-            const double half = 0.5 * (c - b);
+            const Point& best = std::abs(low.g) < std::abs(high.g) ? low : high;
+            if (std::abs(best.g) <= tolerance_)
+                return found(best.x);
+            const double halfWidth = 0.5 * high.x - 0.5 * low.x;
+            const double smallest = 2 * epsilon * std::max(std::abs(low.x), std::abs(high.x))
+                                    + std::numeric_limits<double>::denorm_min();
             // The bracket has shrunk to adjacent numbers without g getting close enough:
             // a pole or a jump, not a root.
-            if (std::abs(half) <= tolerance1 || exhausted())
+            if (halfWidth <= smallest || exhausted())
                 return;
 
-            if (std::abs(e) >= tolerance1 && std::abs(fa) > std::abs(fb)) {
-                const double s = fb / fa;
-                double p, q;
-                if (a == c) {
-                    p = 2 * half * s;
-                    q = 1 - s;
-                } else {
-                    const double qa = fa / fc;
-                    const double r = fb / fc;
-                    p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
-                    q = (qa - 1) * (r - 1) * (s - 1);
-                }
-                if (p > 0)
-                    q = -q;
-                else
-                    p = -p;
-                if (2 * p < std::min(3 * half * q - std::abs(tolerance1 * q), std::abs(e * q))) {
-                    e = d;
-                    d = p / q;
-                } else {
-                    d = e = half;
-                }
-            } else {
-                d = e = half;
+            double x = std::abs(low.g) < std::abs(high.g) ? secant(high, low) : secant(low, high);
+            if (third && third->g != previous.g && third->g != latest.g && previous.g != latest.g)
+                if (const std::optional<double> curve = hyperbolic(*third, previous, latest);
+                    curve && *curve > low.x && *curve < high.x)
+                    x = *curve;
+            if (!(x > low.x && x < high.x) || std::abs(x - best.x) >= 0.5 * stepTwoAgo)
+                x = low.x + halfWidth;
+            // Not onto an end, nor nearer to it than the rounding there.
+            x = std::clamp(x, low.x + 2 * epsilon * std::abs(low.x) + std::numeric_limits<double>::denorm_min(),
+                           high.x - 2 * epsilon * std::abs(high.x) - std::numeric_limits<double>::denorm_min());
+            stepTwoAgo = stepOneAgo;
+            stepOneAgo = std::abs(x - best.x);
+
+            // Where g cannot be computed inside the bracket, closer to its better end.
+            std::optional<Point> point = evaluate(x);
+            for (int attempt = 0; !point && attempt < 8 && !exhausted(); ++attempt) {
+                x = best.x + 0.5 * (x - best.x);
+                if (x == best.x)
+                    break;
+                point = evaluate(x);
             }
-
-            a = b;
-            fa = fb;
-            b += std::abs(d) > tolerance1 ? d : (half > 0 ? tolerance1 : -tolerance1);
-            const std::optional<double> g = evaluate(b);
-            if (!g)
+            if (!point)
                 return;
-            fb = *g;
+            third = previous;
+            previous = latest;
+            latest = *point;
+            (sameSign(point->g, low.g) ? low : high) = *point;
         }
     }
 

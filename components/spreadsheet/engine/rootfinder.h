@@ -23,21 +23,31 @@ struct RootSearch {
 // Finds x with |g(x)| <= tolerance, starting from start, in at most maxEvaluations
 // calls of g.
 //
-// First the search brackets a root, expanding outward from the start (the first step
-// 1 % of its magnitude): it extends the end of the interval where |g| is smaller, by
-// 1.5 times the secant's estimate of the distance to the root, so that one step usually
-// crosses it, but at most twice the interval's width or the end's magnitude; by 1.6
-// widths where the secant points back inward. A secant step that finds a larger |g| is
-// taken back and retried at a quarter of its length: it went past a turn of g, or over
-// a pole together with the root. An end where g cannot be computed is approached in
-// halved steps, then left alone. Then Brent's method closes in on the root inside the
-// bracket, its first step interpolating through the expansion's last three points.
+// Where g cannot be computed at the start, the search starts instead from 0, or else
+// from the nearest point it finds, stepping outward in steps growing fourfold.
 //
-// Only a solution inside a sign change counts (or the start itself, or an exact zero):
-// a g that merely fades towards 0, as a present value does for ever larger rates, is
-// not a root, however small it gets. The search also gives up when the promising end
-// cannot be extended, rather than turning to the far side and crossing a point where g
-// cannot be computed (for a present value, a rate of -100 %) to whatever lies beyond.
+// Then it brackets a root, moving from the start towards smaller |g|: each step goes to
+// where a curve through the last points crosses 0 (the secant through two; through
+// three, the curve x = (a*g + b) / (c*g + 1), which follows both a straight line and a
+// hyperbola such as a present value's p/r exactly), one and a half times as far once a
+// step has fallen short. Where log |g| falls along a straight line, as an exponential's
+// does far from its root, the step follows that line down to the tolerance instead. A
+// step goes at most four times the distance covered or the end's magnitude (a limit
+// that widens while steps keep reaching it), and a step across 0 stops at 0. Where g
+// does not change at all the steps grow on both sides, each the square of the one
+// before, so that any magnitude is reached in a few steps. A point where g cannot be
+// computed is approached in halved steps. A step that finds |g| larger, with the same
+// sign, has passed a minimum of |g|: the search then closes in on that minimum, which is
+// a root if g reaches the tolerance there (an even root, as x*x has at 0).
+//
+// Inside the sign change each step goes where the same curve through the last three
+// points crosses 0, wherever that lies inside the bracket, else where the secant
+// through its ends does; it bisects where a step would be at least half as long as the
+// one before the last (Brent's safeguard).
+//
+// Only a solution inside a sign change counts, or at a minimum of |g|, or the start
+// itself, or an exact zero: a g that merely fades towards 0, as a present value does
+// for ever larger rates, is not a root, however small it gets.
 RootSearch findRoot(const Objective& g, double start, double tolerance, int maxEvaluations);
 
 } // namespace spreadsheet

@@ -35,6 +35,10 @@ public:
     // Whether the value of cell depends on precedent through formulas.
     bool dependsOn(CellAddress cell, CellAddress precedent) const;
 
+    bool principalBranchesOnly() const override { return principalBranchesOnly_; }
+    // Takes effect at the next recalculation of each formula.
+    void setPrincipalBranchesOnly(bool only) { principalBranchesOnly_ = only; }
+
 private:
     void unlink(CellAddress address);
     void recalculateFrom(CellAddress address);
@@ -44,6 +48,7 @@ private:
     std::map<CellAddress, Cell> cells_;
     // For each cell, the formulas that read it; kept for empty cells too.
     std::map<CellAddress, std::set<CellAddress>> dependents_;
+    bool principalBranchesOnly_ = false;
 };
 
 } // namespace spreadsheet

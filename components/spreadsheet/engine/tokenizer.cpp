@@ -71,8 +71,10 @@ private:
             token.kind = Token::Kind::Separator;
         else if (QStringView(u"+-*/^").contains(c))
             token.kind = Token::Kind::Operator;
-        else
-            fail(QStringLiteral("недопустимый знак «%1»").arg(c), i + 1);
+        else {
+            const bool pair = c.isHighSurrogate() && i + 1 < text_.size() && text_[i + 1].isLowSurrogate();
+            fail(QStringLiteral("недопустимый знак «%1»").arg(visibleText(text_.sliced(i, pair ? 2 : 1))), i + 1);
+        }
         return token;
     }
 

@@ -1,9 +1,10 @@
 // A short program against the automation server, decoded from the input: numbers, texts
 // and formulas written into A1..C3, values and formulas read, goal seeks, the desktop
 // switched between Russian, English and German. Every call succeeds or raises run-time
-// error 1004 and changes nothing; what was written reads back; the values the server
-// keeps up to date agree with a workbook written afresh with the same contents; and no
-// workbook outlives the program's handles.
+// error 1004 and changes nothing; what was written reads back; a goal seek that succeeds
+// leaves the target within the tolerance of the goal, and a present value's rate above
+// -100 %; the values the server keeps up to date agree with a workbook written afresh
+// with the same contents; and no workbook outlives the program's handles.
 #include "components/spreadsheet/engine/goalseek.h"
 #include "components/spreadsheet/automation/server.h"
 #include "runtime/automation/registry.h"
@@ -247,6 +248,11 @@ private:
         const QVariant reached = valueOf(worksheet_, target);
         if (reached.typeId() != QMetaType::Double
             || !(std::abs(reached.toDouble() - goal) <= spreadsheet::goalTolerance(goal)))
+            std::abort();
+        // A present value's rate found is one above -100 %, never beyond the pole.
+        const QString rateFirst = u"=PV("_s + cellName(changing) + u","_s;
+        if (contents(target).startsWith(rateFirst, Qt::CaseInsensitive)
+            && !(valueOf(worksheet_, changing).toDouble() > -1))
             std::abort();
     }
 

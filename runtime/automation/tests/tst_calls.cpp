@@ -2,10 +2,12 @@
 #include "runtime/lib/error.h"
 #include "testservers.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +97,16 @@ void TestCalls::writeConverts_data()
     QTest::newRow("zero into boolean") << u"Frozen"_s << QVariant(0) << QVariant(false);
     QTest::newRow("text True into boolean") << u"Frozen"_s << QVariant(u"true"_s) << QVariant(true);
     QTest::newRow("any value into a variant property") << u"Note"_s << QVariant(u"x"_s) << QVariant(u"x"_s);
+    QTest::newRow("2^60 into double is exact")
+        << u"Balance"_s << QVariant(qlonglong(1) << 60) << QVariant(0x1p60);
+    QTest::newRow("2^64 - 2^11 into double is exact")
+        << u"Balance"_s << QVariant(qulonglong(0xFFFFFFFFFFFFF800)) << QVariant(0x1p64 - 0x1p11);
+    QTest::newRow("unsigned 8-bit into 16-bit") << u"Branch"_s << QVariant::fromValue(uchar(250)) << QVariant(250);
+    QTest::newRow("long into 16-bit") << u"Branch"_s << QVariant::fromValue(long(-32768)) << QVariant(-32768);
+    QTest::newRow("2^63 - 1 into text keeps every digit")
+        << u"Owner"_s << QVariant(std::numeric_limits<qlonglong>::max()) << QVariant(u"9223372036854775807"_s);
+    QTest::newRow("2^64 - 1 into text keeps every digit")
+        << u"Owner"_s << QVariant(std::numeric_limits<qulonglong>::max()) << QVariant(u"18446744073709551615"_s);
 }
 
 void TestCalls::writeConverts()
@@ -112,37 +124,51 @@ void TestCalls::writeRefused_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("written");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QString>("detail");
 
     QTest::newRow("text that is no number")
-        << u"Balance"_s << QVariant(u"много"_s)
+        << u"Balance"_s << QVariant(u"много"_s) << 13
         << u"Значение «много» не подходит для свойства «Balance»"_s;
+    QTest::newRow("date into double")
+        << u"Balance"_s << QVariant(QDate(2024, 1, 31)) << 13
+        << u"Значение типа QDate не подходит для свойства «Balance»"_s;
     QTest::newRow("32767.5 into 16-bit")
-        << u"Branch"_s << QVariant(32767.5) << u"Значение «32767,5» не подходит для свойства «Branch»"_s;
+        << u"Branch"_s << QVariant(32767.5) << 6 << u"Значение «32767,5» не подходит для свойства «Branch»"_s;
+    QTest::newRow("2^53 + 1 into double")
+        << u"Balance"_s << QVariant(qlonglong(9007199254740993)) << 6
+        << u"Значение «9007199254740993» не подходит для свойства «Balance»"_s;
+    QTest::newRow("2^64 - 1 into double")
+        << u"Balance"_s << QVariant(std::numeric_limits<qulonglong>::max()) << 6
+        << u"Значение «18446744073709551615» не подходит для свойства «Balance»"_s;
+    QTest::newRow("2^63 - 1 into 16-bit")
+        << u"Branch"_s << QVariant(std::numeric_limits<qlonglong>::max()) << 6
+        << u"Значение «9223372036854775807» не подходит для свойства «Branch»"_s;
     QTest::newRow("read-only property")
-        << u"Number"_s << QVariant(5) << u"Свойство «Number» доступно только для чтения"_s;
+        << u"Number"_s << QVariant(5) << 438 << u"Свойство «Number» доступно только для чтения"_s;
     QTest::newRow("unknown property")
-        << u"Colour"_s << QVariant(5) << u"Объект не поддерживает свойство или метод «Colour»"_s;
+        << u"Colour"_s << QVariant(5) << 438 << u"Объект не поддерживает свойство или метод «Colour»"_s;
     QTest::newRow("QObject's own property")
-        << u"objectName"_s << QVariant(u"x"_s) << u"Объект не поддерживает свойство или метод «objectName»"_s;
+        << u"objectName"_s << QVariant(u"x"_s) << 438 << u"Объект не поддерживает свойство или метод «objectName»"_s;
     QTest::newRow("method written as a property")
-        << u"Close"_s << QVariant(1) << u"Объект не поддерживает свойство или метод «Close»"_s;
+        << u"Close"_s << QVariant(1) << 438 << u"Объект не поддерживает свойство или метод «Close»"_s;
 }
 
 void TestCalls::writeRefused()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, written);
+    QFETCH(int, number);
     QFETCH(QString, detail);
 
     rt::Object account(makeAccount());
     account.set("Balance", 7.0);
     account.set("Branch", 3);
     const rt::RuntimeError error = failure([&] { account.set(property, written); });
-    QCOMPARE(error.number(), 438);
+    QCOMPARE(error.number(), number);
     QCOMPARE(error.detail(), detail);
-    QCOMPARE(error.message(),
-             u"Ошибка выполнения 438: Объект не поддерживает это свойство или метод.\n"_s + detail);
+    QCOMPARE(error.message(), u"Ошибка выполнения %1: %2.\n"_s.arg(number).arg(rt::RuntimeError::standardDescription(number))
+                                  + detail);
     QCOMPARE(account.get("Balance").value(), QVariant(7.0));
     QCOMPARE(account.get("Branch").value(), QVariant(3));
 }
@@ -177,22 +203,34 @@ void TestCalls::propertyWithArgument_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QVariant>("argument");
     QTest::addColumn<QVariant>("result");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QString>("detail");
 
-    QTest::newRow("whole number") << u"Entry"_s << QVariant(3) << QVariant(u"запись 3"_s) << QString();
-    QTest::newRow("2.5 rounds to even") << u"Entry"_s << QVariant(2.5) << QVariant(u"запись 2"_s) << QString();
-    QTest::newRow("numeric text") << u"Entry"_s << QVariant(u"7"_s) << QVariant(u"запись 7"_s) << QString();
+    QTest::newRow("whole number") << u"Entry"_s << QVariant(3) << QVariant(u"запись 3"_s) << 0 << QString();
+    QTest::newRow("2.5 rounds to even") << u"Entry"_s << QVariant(2.5) << QVariant(u"запись 2"_s) << 0 << QString();
+    QTest::newRow("numeric text") << u"Entry"_s << QVariant(u"7"_s) << QVariant(u"запись 7"_s) << 0 << QString();
+    QTest::newRow("unsigned 8-bit") << u"Entry"_s << QVariant::fromValue(uchar(200)) << QVariant(u"запись 200"_s)
+                                    << 0 << QString();
+    QTest::newRow("signed 8-bit") << u"Entry"_s << QVariant::fromValue<signed char>(-5)
+                                  << QVariant(u"запись -5"_s) << 0 << QString();
+    QTest::newRow("long") << u"Entry"_s << QVariant::fromValue(long(-70000)) << QVariant(u"запись -70000"_s)
+                          << 0 << QString();
+    QTest::newRow("unsigned long") << u"Entry"_s << QVariant::fromValue(ulong(70000)) << QVariant(u"запись 70000"_s)
+                                   << 0 << QString();
     QTest::newRow("argument that does not convert")
-        << u"Entry"_s << QVariant(u"B1"_s) << QVariant()
+        << u"Entry"_s << QVariant(u"B1"_s) << QVariant() << 13
         << u"Значение «B1» не подходит для аргумента «Index» метода «Entry»"_s;
     QTest::newRow("argument beyond 32-bit")
-        << u"Entry"_s << QVariant(1e10) << QVariant()
+        << u"Entry"_s << QVariant(1e10) << QVariant() << 6
         << u"Значение «10000000000» не подходит для аргумента «Index» метода «Entry»"_s;
+    QTest::newRow("2^63 as an argument")
+        << u"Entry"_s << QVariant(qulonglong(1) << 63) << QVariant() << 6
+        << u"Значение «9223372036854775808» не подходит для аргумента «Index» метода «Entry»"_s;
     QTest::newRow("argument to a property without one")
-        << u"Owner"_s << QVariant(1) << QVariant()
+        << u"Owner"_s << QVariant(1) << QVariant() << 450
         << u"Неверное число аргументов свойства или метода «Owner»: 1"_s;
     QTest::newRow("unknown member")
-        << u"Cell"_s << QVariant(1) << QVariant() << u"Объект не поддерживает свойство или метод «Cell»"_s;
+        << u"Cell"_s << QVariant(1) << QVariant() << 438 << u"Объект не поддерживает свойство или метод «Cell»"_s;
 }
 
 void TestCalls::propertyWithArgument()
@@ -200,6 +238,7 @@ void TestCalls::propertyWithArgument()
     QFETCH(QString, member);
     QFETCH(QVariant, argument);
     QFETCH(QVariant, result);
+    QFETCH(int, number);
     QFETCH(QString, detail);
 
     rt::Object account(makeAccount());
@@ -207,7 +246,7 @@ void TestCalls::propertyWithArgument()
         QCOMPARE(account.get(member, argument).value(), result);
     } else {
         const rt::RuntimeError error = failure([&] { account.get(member, argument); });
-        QCOMPARE(error.number(), 438);
+        QCOMPARE(error.number(), number);
         QCOMPARE(error.detail(), detail);
     }
 }
@@ -245,37 +284,46 @@ void TestCalls::optionalParameterLeftOut()
 void TestCalls::namedArgumentsRefused_data()
 {
     QTest::addColumn<QList<rt::NamedArgument>>("arguments");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QString>("detail");
 
     QTest::newRow("unknown name")
-        << QList<rt::NamedArgument>{{u"Sum"_s, 1.0}, {u"To"_s, u"Сидоров"_s}}
+        << QList<rt::NamedArgument>{{u"Sum"_s, 1.0}, {u"To"_s, u"Сидоров"_s}} << 448
         << u"У метода «Transfer» нет именованного аргумента «Sum»"_s;
     QTest::newRow("one too many")
-        << QList<rt::NamedArgument>{{u"Amount"_s, 1.0}, {u"To"_s, u"Сидоров"_s}, {u"Memo"_s, u"x"_s}}
+        << QList<rt::NamedArgument>{{u"Amount"_s, 1.0}, {u"To"_s, u"Сидоров"_s}, {u"Memo"_s, u"x"_s}} << 448
         << u"У метода «Transfer» нет именованного аргумента «Memo»"_s;
     QTest::newRow("one missing")
-        << QList<rt::NamedArgument>{{u"Amount"_s, 1.0}}
+        << QList<rt::NamedArgument>{{u"Amount"_s, 1.0}} << 450
         << u"Методу «Transfer» не передан аргумент «To»"_s;
     QTest::newRow("none at all")
-        << QList<rt::NamedArgument>{}
+        << QList<rt::NamedArgument>{} << 450
         << u"Методу «Transfer» не передан аргумент «Amount»"_s;
     QTest::newRow("one given twice")
-        << QList<rt::NamedArgument>{{u"Amount"_s, 1.0}, {u"amount"_s, 2.0}}
+        << QList<rt::NamedArgument>{{u"Amount"_s, 1.0}, {u"amount"_s, 2.0}} << 450
         << u"Аргумент «amount» метода «Transfer» передан дважды"_s;
     QTest::newRow("value that does not convert")
-        << QList<rt::NamedArgument>{{u"To"_s, u"Сидоров"_s}, {u"Amount"_s, u"много"_s}}
+        << QList<rt::NamedArgument>{{u"To"_s, u"Сидоров"_s}, {u"Amount"_s, u"много"_s}} << 13
         << u"Значение «много» не подходит для аргумента «Amount» метода «Transfer»"_s;
+    QTest::newRow("unknown name beside a value that does not convert")
+        << QList<rt::NamedArgument>{{u"Amount"_s, u"много"_s}, {u"Memo"_s, u"x"_s}} << 448
+        << u"У метода «Transfer» нет именованного аргумента «Memo»"_s;
+    QTest::newRow("integer a double cannot hold")
+        << QList<rt::NamedArgument>{{u"To"_s, u"Сидоров"_s}, {u"Amount"_s, qlonglong(9007199254740993)}} << 6
+        << u"Значение «9007199254740993» не подходит для аргумента «Amount» метода «Transfer»"_s;
 }
 
 void TestCalls::namedArgumentsRefused()
 {
     QFETCH(QList<rt::NamedArgument>, arguments);
+    QFETCH(int, number);
     QFETCH(QString, detail);
 
     rt::Object account(makeAccount());
     account.set("Balance", 100.0);
     const rt::RuntimeError error = failure([&] { account.call("Transfer", arguments); });
-    QCOMPARE(error.number(), 438);
+    QCOMPARE(error.number(), number);
+    QVERIFY(!error.description().startsWith(u"Ошибка "_s));
     QCOMPARE(error.detail(), detail);
     QCOMPARE(account.get("Balance").value(), QVariant(100.0));
 }
@@ -289,7 +337,7 @@ void TestCalls::methodWithoutArguments()
     // A property reached with call() reads it, as a call statement does.
     QCOMPARE(account.call("Number").value(), QVariant(9));
     const rt::RuntimeError error = failure([&] { account.get("Close", 1); });
-    QCOMPARE(error.number(), 438);
+    QCOMPARE(error.number(), 450);
     QCOMPARE(error.detail(), u"Неверное число аргументов свойства или метода «Close»: 1"_s);
 }
 
@@ -347,13 +395,13 @@ void TestCalls::objectsTravelAsArguments()
     QCOMPARE(account.get("Note").object(), other.object());
 
     const rt::RuntimeError number = failure([&] { account.call("Matches", {{"Other", 1.0}}); });
-    QCOMPARE(number.number(), 438);
+    QCOMPARE(number.number(), 13);
     QCOMPARE(number.detail(), u"Значение «1» не подходит для аргумента «Other» метода «Matches»"_s);
 
     const rt::RuntimeError object = failure([&] {
         account.call("Transfer", {{"Amount", other}, {"To", u"Сидоров"_s}});
     });
-    QCOMPARE(object.number(), 438);
+    QCOMPARE(object.number(), 13);
     QCOMPARE(object.detail(), u"Значение объект не подходит для аргумента «Amount» метода «Transfer»"_s);
 }
 

@@ -106,6 +106,8 @@ void TestObjectModel::refusedAddresses_data()
     QTest::newRow("row past the last") << QVariant(u"A1048577"_s) << u"«A1048577»"_s;
     QTest::newRow("Cyrillic В") << QVariant(u"В1"_s) << u"«В1»"_s;
     QTest::newRow("number") << QVariant(1.5) << u"«1,5»"_s;
+    QTest::newRow("2^63 as a 64-bit integer") << QVariant(qulonglong(1) << 63) << u"«9223372036854775808»"_s;
+    QTest::newRow("-2^63") << QVariant(std::numeric_limits<qlonglong>::min()) << u"«-9223372036854775808»"_s;
 }
 
 void TestObjectModel::refusedAddresses()
@@ -135,6 +137,13 @@ void TestObjectModel::values_data()
     QTest::newRow("numeric text stays text") << QVariant(u"12"_s) << QVariant(u"12"_s);
     QTest::newRow("empty text clears") << QVariant(QString()) << QVariant();
     QTest::newRow("Empty clears") << QVariant() << QVariant();
+    QTest::newRow("signed 8-bit") << QVariant::fromValue<signed char>(-7) << QVariant(-7.0);
+    QTest::newRow("unsigned 8-bit") << QVariant::fromValue(uchar(200)) << QVariant(200.0);
+    QTest::newRow("long") << QVariant::fromValue(long(-123456789)) << QVariant(-123456789.0);
+    QTest::newRow("unsigned long") << QVariant::fromValue(ulong(4000000000)) << QVariant(4000000000.0);
+    QTest::newRow("2^53 exactly") << QVariant(qlonglong(1) << 53) << QVariant(0x1p53);
+    QTest::newRow("2^63 exactly") << QVariant(qulonglong(1) << 63) << QVariant(0x1p63);
+    QTest::newRow("-2^63 exactly") << QVariant(std::numeric_limits<qlonglong>::min()) << QVariant(-0x1p63);
 }
 
 void TestObjectModel::values()
@@ -158,6 +167,12 @@ void TestObjectModel::refusedValues_data()
     QTest::newRow("infinity") << QVariant(-std::numeric_limits<double>::infinity())
                               << u"В ячейку можно записать только конечное число"_s;
     QTest::newRow("date") << QVariant(QDate(2024, 1, 31)) << u"Значение типа QDate нельзя записать в ячейку"_s;
+    QTest::newRow("2^53 + 1") << QVariant(qlonglong(9007199254740993))
+                              << u"Целое число «9007199254740993» нельзя записать в ячейку без потери точности"_s;
+    QTest::newRow("2^63 - 1") << QVariant(std::numeric_limits<qlonglong>::max())
+                              << u"Целое число «9223372036854775807» нельзя записать в ячейку без потери точности"_s;
+    QTest::newRow("2^64 - 1") << QVariant(std::numeric_limits<qulonglong>::max())
+                              << u"Целое число «18446744073709551615» нельзя записать в ячейку без потери точности"_s;
 }
 
 void TestObjectModel::refusedValues()

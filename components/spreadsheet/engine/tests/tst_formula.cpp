@@ -21,6 +21,8 @@ private slots:
     void refusedSpellings();
     void parseErrorLeavesCellUnchanged_data();
     void parseErrorLeavesCellUnchanged();
+    void invisibleCharactersSpelledByCode_data();
+    void invisibleCharactersSpelledByCode();
     void nestingLimit();
     void lengthLimit();
     void readBackLengthLimit_data();
@@ -229,6 +231,33 @@ void TestFormula::parseErrorLeavesCellUnchanged_data()
     QTest::newRow("number beyond double") << u"=1e400"_s << u"число «1e400» вне допустимого диапазона (позиция 2)"_s;
     QTest::newRow("reference followed by a parenthesis")
         << u"=$B$1(2)"_s << u"ожидался оператор вместо «(» (позиция 6)"_s;
+}
+
+void TestFormula::invisibleCharactersSpelledByCode_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("NUL") << u"=1"_s + QChar(0) + u"2"_s
+                         << u"Ошибка в формуле «=1U+00002»: недопустимый знак «U+0000» (позиция 3)"_s;
+    QTest::newRow("line feed before a bad sign") << u"=1+\n#"_s
+                         << u"Ошибка в формуле «=1+U+000A#»: недопустимый знак «#» (позиция 5)"_s;
+    QTest::newRow("lone surrogate") << u"=1"_s + QChar(0xD800)
+                         << u"Ошибка в формуле «=1U+D800»: недопустимый знак «U+D800» (позиция 3)"_s;
+    QTest::newRow("emoji kept whole") << u"=1😀"_s
+                         << u"Ошибка в формуле «=1😀»: недопустимый знак «😀» (позиция 3)"_s;
+}
+
+void TestFormula::invisibleCharactersSpelledByCode()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, description);
+
+    rt::Object cell = worksheet_.get("Range", "C1");
+    const rt::RuntimeError error = failure([&] { cell.set("Formula", written); });
+    QCOMPARE(error.number(), 1004);
+    QCOMPARE(error.description(), description);
+    QVERIFY(!error.message().contains(QChar(0)));
 }
 
 void TestFormula::parseErrorLeavesCellUnchanged()

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
 
 using namespace Qt::StringLiterals;
 using testsupport::failure;
@@ -31,6 +33,56 @@ bool seekMarginalRate(rt::Object worksheet, int16_t payments, double payment, do
         .call("GoalSeek", {{"Goal", loan}, {"ChangingCell", changingCell}})
         .value()
         .toBool();
+}
+
+// The present value p * (1 - (1 + r)^-n) / r in extended precision, apart from the
+// code under test.
+long double presentValue(long double rate, int payments, long double payment)
+{
+    if (rate == 0)
+        return payments * payment;
+    return payment * -std::expm1(-payments * std::log1p(rate)) / rate;
+}
+
+// The marginal rate r >= 0 with presentValue(r) = loan, by bisection in extended
+// precision: the present value falls as the rate rises, and at r = payment / loan it
+// is already below the loan.
+long double oracleRate(int payments, double payment, double loan)
+{
+    long double low = 0, high = (long double)payment / loan + 1;
+    for (int i = 0; i < 200 && low < high; ++i) {
+        const long double middle = (low + high) / 2;
+        if (middle == low || middle == high)
+            break;
+        (presentValue(middle, payments, payment) > loan ? low : high) = middle;
+    }
+    return low;
+}
+
+bool runtimePresentValueDefined(double rate, int payments, double payment)
+{
+    try {
+        rt::pv(rate, payments, -payment);
+        return true;
+    } catch (const rt::RuntimeError&) {
+        return false;
+    }
+}
+
+// What marginrate requires of the seek for a loan: a rate above -100 % and at least 0,
+// where the worksheet's present value meets the loan to the tolerance.
+QString marginalRateFault(rt::Object worksheet, double loan, int payments, double payment)
+{
+    const double rate = worksheet.get("Range", "B1").get("Value").value().toDouble();
+    const double presentValue = worksheet.get("Range", "B4").get("Value").value().toDouble();
+    if (!(rate > -1 && rate >= 0))
+        return u"B1 = %1"_s.arg(rate, 0, 'g', 17);
+    if (!(std::abs(presentValue - loan) <= 1e-10 * std::max(1.0, loan)))
+        return u"B1 = %1, B4 = %2"_s.arg(rate, 0, 'g', 17).arg(presentValue, 0, 'g', 17);
+    const long double oracle = ::presentValue(rate, payments, payment);
+    if (!(std::abs(oracle - loan) <= 1e-9L * std::max(1.0, loan)))
+        return u"B1 = %1: the present value there is %2"_s.arg(rate, 0, 'g', 17).arg(double(oracle), 0, 'g', 17);
+    return QString();
 }
 
 } // namespace
@@ -55,6 +107,11 @@ private slots:
     void refused();
     void evaluationsStayWithinTheLimit_data();
     void evaluationsStayWithinTheLimit();
+    void farStartsAndLongLoans_data();
+    void farStartsAndLongLoans();
+    void admittedLoansSweep();
+    void otherFormulas_data();
+    void otherFormulas();
 };
 
 void TestGoalSeek::initTestCase_data()
@@ -241,8 +298,8 @@ void TestGoalSeek::refused_data()
         << u"B4"_s << u"B1"_s << same << QVariant(std::numeric_limits<double>::infinity()) << 1004
         << u"Подбор параметра: значение цели должно быть конечным числом"_s;
     QTest::newRow("goal that is no number")
-        << u"B4"_s << u"B1"_s << same << QVariant(u"тысяча"_s) << 438
-        << u"Объект не поддерживает это свойство или метод"_s;
+        << u"B4"_s << u"B1"_s << same << QVariant(u"тысяча"_s) << 13
+        << u"Несоответствие типа"_s;
 }
 
 void TestGoalSeek::refused()
@@ -281,7 +338,7 @@ void TestGoalSeek::evaluationsStayWithinTheLimit_data()
     QTest::newRow("reachable loan") << 1000.0 << 0.01 << true;
     QTest::newRow("loan of 0") << 0.0 << 0.01 << false;
     QTest::newRow("negative loan") << -100.0 << 0.01 << false;
-    QTest::newRow("start at -100 %") << 1000.0 << -1.0 << false;
+    QTest::newRow("start at -100 %") << 1000.0 << -1.0 << true;
 }
 
 void TestGoalSeek::evaluationsStayWithinTheLimit()
@@ -299,6 +356,140 @@ void TestGoalSeek::evaluationsStayWithinTheLimit()
     QCOMPARE(search.found, found);
     QVERIFY(search.evaluations <= spreadsheet::goalSeekEvaluations);
     QCOMPARE(sheet.valueAt({2, 1}), spreadsheet::CellValue(found ? search.x : startRate));
+}
+
+void TestGoalSeek::farStartsAndLongLoans_data()
+{
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<double>("loan");
+    QTest::addColumn<double>("startRate");
+
+    QTest::newRow("12 x 100 against 1200 from -150 %") << 12 << 100.0 << 1200.0 << -1.5;
+    QTest::newRow("12 x 100 against 1200 from -100 %") << 12 << 100.0 << 1200.0 << -1.0;
+    for (const int percent : {-101, -120, -150, -177, -178, -199, -200, -32768})
+        QTest::addRow("12 x 100 against 1000 from %d %%", percent) << 12 << 100.0 << 1000.0 << percent / 100.0;
+    for (const int percent : {-99, -80, -50, 20000, 32767})
+        QTest::addRow("12 x 100 against 1000 from %d %%", percent) << 12 << 100.0 << 1000.0 << percent / 100.0;
+    for (const int percent : {-50, -1, 1, 100, 20000, 32767})
+        QTest::addRow("360 x 1000 against 150000 from %d %%", percent) << 360 << 1000.0 << 150000.0 << percent / 100.0;
+    QTest::newRow("360 x 1000 against 1000, root at 100 %") << 360 << 1000.0 << 1000.0 << 0.01;
+    QTest::newRow("360 x 1 against 360 from 7 %") << 360 << 1.0 << 360.0 << 0.07;
+    QTest::newRow("32767 x 1 against 30000 from 1 %") << 32767 << 1.0 << 30000.0 << 0.01;
+    QTest::newRow("32767 x 32767 against the total from 2 %") << 32767 << 32767.0 << 32767.0 * 32767.0 << 0.02;
+    QTest::newRow("32767 x 32767 against 1 from -300 %") << 32767 << 32767.0 << 1.0 << -3.0;
+    QTest::newRow("32767 x 1 against 1000 from 1 %") << 32767 << 1.0 << 1000.0 << 0.01;
+    QTest::newRow("1 x 32767 against 1e-300 from 0 %") << 1 << 32767.0 << 1e-300 << 0.0;
+    QTest::newRow("360 x 1000 against 100, root beyond 618 %") << 360 << 1000.0 << 100.0 << 0.01;
+    QTest::newRow("32767 x 100 against 100, root beyond 2 %") << 32767 << 100.0 << 100.0 << 0.01;
+}
+
+// The seek as marginrate drives it, from typed rates far from the marginal rate and on
+// loans up to the longest the form admits: the rate found lies above -100 % and at 0 or
+// more, and the present value there meets the loan.
+void TestGoalSeek::farStartsAndLongLoans()
+{
+    QFETCH(int, payments);
+    QFETCH(double, payment);
+    QFETCH(double, loan);
+    QFETCH(double, startRate);
+
+    const long double oracle = oracleRate(payments, payment, loan);
+    if (!runtimePresentValueDefined(double(oracle), payments, payment))
+        QSKIP("the runtime's present value is not defined at the marginal rate");
+
+    rt::Object worksheet = testsupport::newWorksheet();
+    QVERIFY(seekMarginalRate(worksheet, int16_t(payments), payment, loan, startRate));
+    const QString fault = marginalRateFault(worksheet, loan, payments, payment);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const double rate = worksheet.get("Range", "B1").get("Value").value().toDouble();
+    QVERIFY2(std::abs(rate - oracle) <= 1e-6L * std::max(1.0L, oracle),
+             qPrintable(u"B1 = %1, the marginal rate %2"_s.arg(rate, 0, 'g', 17).arg(double(oracle), 0, 'g', 17)));
+}
+
+// A seeded random sample of every loan the form admits, from every typed rate at which
+// the program's present value is defined.
+void TestGoalSeek::admittedLoansSweep()
+{
+    std::mt19937_64 random(9);
+    std::uniform_int_distribution<int> whole(1, 32767);
+    std::uniform_int_distribution<int> percent(-32768, 32767);
+    std::uniform_real_distribution<double> share(0, 1);
+    rt::Object worksheet = testsupport::newWorksheet();
+    int seeks = 0, beyondPresentValue = 0;
+    while (seeks < 1000) {
+        const int payments = whole(random);
+        const double payment = whole(random);
+        const double loan = (1 - share(random)) * payments * payment;
+        const double startRate = percent(random) / 100.0;
+        if (!runtimePresentValueDefined(startRate, payments, payment))
+            continue;
+        if (!runtimePresentValueDefined(double(oracleRate(payments, payment, loan)), payments, payment)) {
+            ++beyondPresentValue;
+            continue;
+        }
+        ++seeks;
+        const QString loanText = u"%1 x %2 against %3 from %4"_s.arg(payments).arg(payment)
+                                     .arg(loan, 0, 'g', 17).arg(startRate);
+        QVERIFY2(seekMarginalRate(worksheet, int16_t(payments), payment, loan, startRate), qPrintable(loanText));
+        const QString fault = marginalRateFault(worksheet, loan, payments, payment);
+        QVERIFY2(fault.isEmpty(), qPrintable(loanText + u": "_s + fault));
+    }
+    if (beyondPresentValue > 0)
+        qInfo("%d loans left out: the runtime's present value is not defined at their marginal rate",
+              beyondPresentValue);
+}
+
+void TestGoalSeek::otherFormulas_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("goal");
+    QTest::addColumn<double>("solution");
+
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("identity to the largest magnitude") << u"=A1"_s << 0.0 << 1e308 << 1e308;
+    QTest::newRow("identity to a large negative goal") << u"=A1"_s << 5.0 << -1e300 << -1e300;
+    QTest::newRow("scaled by 1E308 to 1") << u"=A1*1E308"_s << 0.0 << 1.0 << 1e-308;
+    QTest::newRow("even root from 3") << u"=A1*A1"_s << 3.0 << 0.0 << 0.0;
+    QTest::newRow("even root from -1e6") << u"=A1*A1"_s << -1e6 << 0.0 << 0.0;
+    QTest::newRow("even root off the origin") << u"=(A1-2)*(A1-2)"_s << 0.0 << 0.0 << 2.0;
+    QTest::newRow("minimum above the goal") << u"=A1*A1+1"_s << 3.0 << 0.0 << none;
+    QTest::newRow("start where the formula divides by 0") << u"=1/A1"_s << 0.0 << 4.0 << 0.25;
+    QTest::newRow("start off the present value's branch")
+        << u"=PV(A1,12,-100)"_s << -1.5 << 1000.0 << 0.0292285407691337;
+    QTest::newRow("start at the present value's pole") << u"=PV(A1,12,-100)"_s << -1.0 << 1200.0 << 0.0;
+    QTest::newRow("monthly rate off the branch") << u"=PV(A1/12,12,-100)"_s << -30.0 << 1000.0 << 12 * 0.0292285407691337;
+}
+
+// The server's seek beyond the loan worksheet: goals at huge magnitudes, even roots,
+// starts where the formula has no value or lies on another branch.
+void TestGoalSeek::otherFormulas()
+{
+    QFETCH(QString, formula);
+    QFETCH(double, start);
+    QFETCH(double, goal);
+    QFETCH(double, solution);
+
+    rt::Object worksheet = testsupport::newWorksheet();
+    rt::Object changingCell = worksheet.get("Range", "A1");
+    if (start != 0)
+        changingCell.set("Value", start);
+    rt::Object target = worksheet.get("Range", "B1");
+    target.set("Formula", formula);
+    const bool found = target.call("GoalSeek", {{"Goal", goal}, {"ChangingCell", changingCell}}).value().toBool();
+    if (std::isnan(solution)) {
+        QVERIFY(!found);
+        QCOMPARE(changingCell.get("Value").value(), QVariant(start));
+        return;
+    }
+    QVERIFY(found);
+    const double x = changingCell.get("Value").value().toDouble();
+    const double value = target.get("Value").value().toDouble();
+    QVERIFY2(std::abs(value - goal) <= spreadsheet::goalTolerance(goal),
+             qPrintable(u"A1 = %1, B1 = %2"_s.arg(x, 0, 'g', 17).arg(value, 0, 'g', 17)));
+    QVERIFY2(std::abs(x - solution) <= 1e-4 * std::max(1.0, std::abs(solution)),
+             qPrintable(u"A1 = %1"_s.arg(x, 0, 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestGoalSeek)
