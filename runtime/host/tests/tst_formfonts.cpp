@@ -77,6 +77,10 @@ void FormFontsTest::fits()
     QCOMPARE(familyOf(form.font()), family);
     form.start();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+#if defined(PROGRAM_daycount)
+    // The day-count label takes its font at the first tick, which gives it its first count.
+    QTRY_VERIFY_WITH_TIMEOUT(form.findChild<rt::Label*>(u"Label1"_s)->Caption() != u"Label1"_s, 30000);
+#endif
 
     const QList<rt::Label*> labels = form.findChildren<rt::Label*>();
     for (rt::Label* label : labels) {
