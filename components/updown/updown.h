@@ -56,6 +56,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class Arrow { None, Up, Down };
@@ -63,8 +66,11 @@ private:
     int low() const;
     int high() const;
     void step(int direction);
-    void clampValue();
+    void clampValue(int before);
+    void announceValue();
     QRect arrowRect(Arrow arrow) const;
+    bool buttonHeld() const;
+    void endPress();
     void repeatStep();
 
     int min_ = 0;
