@@ -12,15 +12,19 @@ function(suite_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
-# suite_test(name SOURCES... LIBS... [XVFB]): a Qt Test executable run by CTest.
+# suite_test(name SOURCES... LIBS... [XVFB | A11Y_BUS]): a Qt Test executable run by CTest.
 # Plain tests run on the offscreen platform; XVFB tests open real windows on a virtual
-# X server.
+# X server; A11Y_BUS tests do so on a private session bus with the accessibility bus up.
 function(suite_test name)
-  cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;A11Y_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  if(ARG_XVFB)
+  if(ARG_A11Y_BUS)
+    add_test(NAME ${name}
+             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${SUITE_ROOT}/tools/tests/a11y_bus.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)
+  elseif(ARG_XVFB)
     add_test(NAME ${name}
              COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)

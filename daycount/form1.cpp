@@ -1,6 +1,7 @@
 #include "daycount/form1.h"
 
 #include "components/calendar/calendar.h"
+#include "daycount/clockface.h"
 #include "daycount/labelfit.h"
 #include "runtime/host/label.h"
 #include "runtime/host/line.h"
@@ -39,6 +40,12 @@ Form1::Form1() : rt::Form(6885, 3090)
     on(this, &Form1::Load, &Form1::Form_Load);
     on(Timer1, &QTimer::timeout, &Form1::Timer1_Timer);
     on(Calendar1, &rt::Calendar::Click, &Form1::Calendar1_Click);
+
+    // The face, the hands and the time they show are one object to a screen reader; it
+    // learns the time after the hands have moved.
+    clockFace_ = new daycount::ClockFace(this, Shape1);
+    connect(Timer1, &QTimer::timeout, clockFace_,
+            [this] { clockFace_->showTime(CurrentHour, CurrentMinute, CurrentSecond); });
 }
 
 void Form1::Form_Initialize()
