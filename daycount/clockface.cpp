@@ -54,6 +54,7 @@ ClockFace::ClockFace(rt::Form* form, const rt::Shape* face) : QWidget(form), for
         return true;
     }();
     Q_UNUSED(accessible);
+    setObjectName(u"clockFace"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     form->installEventFilter(this);
