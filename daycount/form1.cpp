@@ -28,6 +28,8 @@ Form1::Form1() : rt::Form(6885, 3090)
     Line2 = addUnplaced<rt::Line>("Line2",                960.0, 1200.0, 1320.0,  480.0);
     Line1 = addUnplaced<rt::Line>("Line1",                960.0, 1200.0,  960.0,  240.0);
     Label1->setBorderStyle(1);
+    // No label stands beside or above the calendar: it is named for what it picks.
+    Calendar1->setAccessibleName(u"Дата отсчета"_s);
     setMaxButton(false);
     // The description's sizes suit a narrower font than a desktop's usual one; the label
     // narrows its own so that every count stays on its one line. A framed label sets its

@@ -122,16 +122,19 @@ void AccessibleNamesTest::nameAndRole()
     QCOMPARE(view->text(QAccessible::Name), name);
 }
 
-// A control that the focus can reach has a name, whatever the table says.
+// A control on view that the focus can reach has a name, whatever the table says.
 void AccessibleNamesTest::everyReachableControlIsNamed()
 {
+    QStringList unnamed;
     for (QWidget* control : form->findChildren<QWidget*>()) {
-        if (!(control->focusPolicy() & Qt::TabFocus) || control->objectName().isEmpty())
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(form.get()))
             continue;
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(control);
         QVERIFY(view);
-        QVERIFY2(!view->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        if (view->text(QAccessible::Name).isEmpty())
+            unnamed << control->objectName() + u' ' + QString::fromLatin1(control->metaObject()->className());
     }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
 }
 
 QTEST_MAIN(AccessibleNamesTest)

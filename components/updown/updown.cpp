@@ -1,8 +1,11 @@
 #include "components/updown/updown.h"
 
+#include "runtime/host/labelpairing.h"
+
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -36,7 +39,12 @@ public:
     {
         if (type == QAccessible::Value)
             return QString::number(spin()->Value());
-        return QAccessibleWidget::text(type);
+        QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Name && text.isEmpty()) {
+            if (const QLabel* label = describingLabel(spin()))
+                text = withoutAccelerator(label->text());
+        }
+        return text;
     }
 
     QVariant currentValue() const override { return spin()->Value(); }
@@ -133,8 +141,6 @@ void UpDown::clampValue(int before)
 
 void UpDown::announceValue()
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleValueChangeEvent event(this, value_);
     QAccessible::updateAccessibility(&event);
 }

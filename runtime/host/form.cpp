@@ -2,9 +2,11 @@
 
 #include "runtime/host/commandbutton.h"
 #include "runtime/host/graphicalcontrol.h"
+#include "runtime/host/labelpairing.h"
 #include "runtime/host/printlayout.h"
 #include "runtime/lib/error.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -17,8 +19,30 @@
 
 namespace rt {
 
+namespace {
+
+// A form is a window to a screen reader, named by its caption.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<Form*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+bool takesTabFocus(const QWidget* control, const QWidget* form)
+{
+    return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(form);
+}
+
+} // namespace
+
 Form::Form(double clientWidth, double clientHeight)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleForm);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     // A form keeps a font of its own, 8 points of the desktop's family, whatever the
@@ -183,6 +207,7 @@ void Form::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     applyTabOrder();
+    pairLabels(tabControls_);
     focusFirstControl();
     if (outerWidth_ || outerHeight_)
         QTimer::singleShot(0, this, &Form::applyOuterSize);
@@ -206,11 +231,24 @@ void Form::focusFirstControl()
 {
     for (const Control* entry : tabControls_) {
         QWidget* control = entry->widget();
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this)) {
+        if (takesTabFocus(control, this)) {
             control->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+}
+
+QWidget* Form::nextInTabOrder(const QWidget* control) const
+{
+    const auto at = std::find_if(tabControls_.begin(), tabControls_.end(),
+                                 [control](const Control* entry) { return entry->widget() == control; });
+    const std::size_t start = at == tabControls_.end() ? 0 : std::size_t(at - tabControls_.begin()) + 1;
+    for (std::size_t i = 0; i < tabControls_.size(); ++i) {
+        QWidget* next = tabControls_[(start + i) % tabControls_.size()]->widget();
+        if (next != control && takesTabFocus(next, this))
+            return next;
+    }
+    return nullptr;
 }
 
 QPushButton* Form::buttonWith(bool (CommandButton::*setting)() const) const

@@ -89,6 +89,10 @@ public:
     double twipsToUnitsWidth(double twips) const;
     double twipsToUnitsHeight(double twips) const;
 
+    // The control that the focus goes to from `control` by Tab: the next in tab order that
+    // can take it, round to the first; null when none can.
+    QWidget* nextInTabOrder(const QWidget* control) const;
+
     bool isLoaded() const { return loaded_; }
     bool isUnloaded() const { return unloaded_; }
     // Loads the form if the description is over and it has not loaded yet. Every property
