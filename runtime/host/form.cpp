@@ -4,6 +4,7 @@
 #include "runtime/host/graphicalcontrol.h"
 #include "runtime/host/labelpairing.h"
 #include "runtime/host/printlayout.h"
+#include "runtime/host/x11frame.h"
 #include "runtime/lib/error.h"
 
 #include <QAccessibleWidget>
@@ -40,6 +41,10 @@ Form::Form(double clientWidth, double clientHeight)
 {
     static const bool accessible = [] {
         QAccessible::installFactory(accessibleForm);
+        watchX11FrameExtents([](QWindow* window) {
+            if (auto* form = qobject_cast<Form*>(QWidget::find(window->winId())))
+                QTimer::singleShot(0, form, &Form::followFrame);
+        });
         return true;
     }();
     Q_UNUSED(accessible);
@@ -92,16 +97,20 @@ double Form::Width() const
 {
     touch();
     // The size set by code reads back as set while the window shows it.
-    if (isVisible() && !(outerWidth_ && twipsToPixels(*outerWidth_) == frameGeometry().width()))
-        return pixelsToTwips(frameGeometry().width());
+    const QMargins frame = currentFrame();
+    const int outer = width() + frame.left() + frame.right();
+    if (isVisible() && !(outerWidth_ && twipsToPixels(*outerWidth_) == outer))
+        return pixelsToTwips(outer);
     return outerWidth_.value_or(pixelsToTwips(width()));
 }
 
 double Form::Height() const
 {
     touch();
-    if (isVisible() && !(outerHeight_ && twipsToPixels(*outerHeight_) == frameGeometry().height()))
-        return pixelsToTwips(frameGeometry().height());
+    const QMargins frame = currentFrame();
+    const int outer = height() + frame.top() + frame.bottom();
+    if (isVisible() && !(outerHeight_ && twipsToPixels(*outerHeight_) == outer))
+        return pixelsToTwips(outer);
     return outerHeight_.value_or(pixelsToTwips(height()));
 }
 
@@ -119,15 +128,50 @@ void Form::setHeight(double twips)
     applyOuterSize();
 }
 
-// The frame that the window manager draws is known only once the window is on screen;
-// before that the client area takes the whole outer size, and the size is applied again
-// when the frame becomes known.
+// The frame that the window manager draws becomes known some time after the window is
+// shown (with _NET_FRAME_EXTENTS on X11), and may change later; until then the client area
+// takes the whole outer size. The size is applied again whenever the frame is seen to
+// differ from the one it was applied for.
 void Form::applyOuterSize()
 {
-    const QMargins frame = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = currentFrame();
+    appliedFrame_ = frame;
     const int clientWidth = outerWidth_ ? twipsToPixels(*outerWidth_) - frame.left() - frame.right() : width();
     const int clientHeight = outerHeight_ ? twipsToPixels(*outerHeight_) - frame.top() - frame.bottom() : height();
     resize(std::max(1, clientWidth), std::max(1, clientHeight));
+}
+
+QMargins Form::currentFrame() const
+{
+    if (!windowHandle() || !isVisible())
+        return {};
+    // Qt keeps the first frame it learns of; the window manager's word is the newer.
+    return x11FrameExtents(windowHandle()).value_or(windowHandle()->frameMargins());
+}
+
+void Form::followFrame()
+{
+    if (!(outerWidth_ || outerHeight_) || !isVisible() || !windowHandle())
+        return;
+    if (currentFrame() != appliedFrame_)
+        applyOuterSize();
+}
+
+bool Form::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+    case QEvent::ActivationChange:
+        // After Qt has taken in the change the event reports.
+        QTimer::singleShot(0, this, &Form::followFrame);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 QColor Form::BackColor() const
@@ -209,8 +253,6 @@ void Form::showEvent(QShowEvent* event)
     applyTabOrder();
     pairLabels(tabControls_);
     focusFirstControl();
-    if (outerWidth_ || outerHeight_)
-        QTimer::singleShot(0, this, &Form::applyOuterSize);
 }
 
 void Form::applyTabOrder()

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
 #include <QPointF>
 #include <QStringList>
 #include <QWidget>
@@ -146,6 +147,7 @@ protected:
         });
     }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -166,6 +168,8 @@ private:
     void applyTabOrder();
     void focusFirstControl();
     void applyOuterSize();
+    QMargins currentFrame() const;
+    void followFrame();
     void paintPrintedText(QPainter& painter) const;
     // The first enabled, shown command button whose setting (Default or Cancel) is on.
     QPushButton* buttonWith(bool (CommandButton::*setting)() const) const;
@@ -178,6 +182,7 @@ private:
     bool unloaded_ = false;
     bool shownOnce_ = false;
     std::optional<double> outerWidth_, outerHeight_;  // twips, when set by code
+    QMargins appliedFrame_;                            // the frame the outer size was applied for
     QPointF printPosition_;                            // twips
     QList<PrintedText> printed_;
     std::optional<UserScale> scale_;
