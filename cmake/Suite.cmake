@@ -40,7 +40,12 @@ endfunction()
 function(suite_program name)
   set(PROGRAM ${name})
   configure_file(${SUITE_ROOT}/cmake/version_record.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp @ONLY)
-  add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp)
+  # The program's icon, compiled in from the installed one's source (rt::Application sets it).
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc
+       "<RCC><qresource prefix=\"/\"><file alias=\"program-icon.svg\">${SUITE_ROOT}/packaging/icons/${name}.svg</file></qresource></RCC>\n")
+  add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp
+                 ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc)
+  set_target_properties(${name} PROPERTIES AUTORCC ON)
   target_link_libraries(${name} PRIVATE ${name}_form)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   install(TARGETS ${name} RUNTIME DESTINATION bin)

@@ -2,6 +2,8 @@
 
 #include "runtime/host/form.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,6 +21,10 @@ Application::Application(int& argc, char** argv, const QString& programName)
     setApplicationName(programName);
     setApplicationVersion(QStringLiteral("1.00"));
     setQuitOnLastWindowClosed(false);
+    // Every window of the program, its boxes too, carries the program's icon, for window
+    // managers that do not find it through the desktop entry.
+    if (QFile::exists(QStringLiteral(":/program-icon.svg")))
+        setWindowIcon(QIcon(QStringLiteral(":/program-icon.svg")));
 
     auto* translator = new QTranslator(this);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
