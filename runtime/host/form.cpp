@@ -1,6 +1,7 @@
 #include "runtime/host/form.h"
 
 #include "runtime/host/commandbutton.h"
+#include "runtime/host/accelerators.h"
 #include "runtime/host/graphicalcontrol.h"
 #include "runtime/host/labelpairing.h"
 #include "runtime/host/printlayout.h"
@@ -252,6 +253,7 @@ void Form::showEvent(QShowEvent* event)
     shownOnce_ = true;
     applyTabOrder();
     pairLabels(tabControls_);
+    AcceleratorKeys::install();
     focusFirstControl();
 }
 
