@@ -86,6 +86,9 @@ void AccessibleNamesTest::nameAndRole_data()
 
         {"daycount", "Form1", QAccessible::Window, u"Счет дней"_s},
         {"daycount", "Calendar1", QAccessible::Table, u"Дата отсчета"_s},
+        {"daycount", "qt_calendar_prevmonth", QAccessible::Button, u"Предыдущий месяц"_s},
+        {"daycount", "qt_calendar_nextmonth", QAccessible::Button, u"Следующий месяц"_s},
+        {"daycount", "qt_calendar_yearedit", QAccessible::SpinBox, u"Год"_s},
         {"daycount", "clockFace", QAccessible::Clock, u"Часы"_s},
 
         {"strshift", "Form1", QAccessible::Window, u"Преобразование строк"_s},
