@@ -40,11 +40,30 @@ endfunction()
 function(suite_program name)
   set(PROGRAM ${name})
   configure_file(${SUITE_ROOT}/cmake/version_record.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp @ONLY)
-  # The program's icon, compiled in from the installed one's source (rt::Application sets it).
+  # The program's icon, compiled in from the installed one's source (rt::Application sets
+  # it): drawn at build time at the sizes window managers ask for, so that no SVG renderer
+  # has to load at start; the SVG itself where no rasterizer is at hand.
+  find_program(SUITE_RSVG_CONVERT rsvg-convert)
+  set(icon_svg ${SUITE_ROOT}/packaging/icons/${name}.svg)
+  set(icon_entries "")
+  set(icon_files "")
+  if(SUITE_RSVG_CONVERT)
+    foreach(size 16 24 32 48 64)
+      set(png ${CMAKE_CURRENT_BINARY_DIR}/program-icon-${size}.png)
+      add_custom_command(OUTPUT ${png}
+                         COMMAND ${SUITE_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon_svg}
+                         DEPENDS ${icon_svg} VERBATIM)
+      string(APPEND icon_entries "<file alias=\"program-icon/${size}.png\">${png}</file>")
+      list(APPEND icon_files ${png})
+    endforeach()
+  else()
+    set(icon_entries "<file alias=\"program-icon/scalable.svg\">${icon_svg}</file>")
+  endif()
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc
-       "<RCC><qresource prefix=\"/\"><file alias=\"program-icon.svg\">${SUITE_ROOT}/packaging/icons/${name}.svg</file></qresource></RCC>\n")
+       "<RCC><qresource prefix=\"/\">${icon_entries}</qresource></RCC>\n")
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc PROPERTIES OBJECT_DEPENDS "${icon_files}")
   add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp
-                 ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc)
+                 ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc ${icon_files})
   set_target_properties(${name} PROPERTIES AUTORCC ON)
   target_link_libraries(${name} PRIVATE ${name}_form)
   target_compile_options(${name} PRIVATE -Wall -Wextra)

@@ -1,6 +1,6 @@
 # Sourced by ./run and ./check: installs the Debian packages the suite needs, or says how.
 suite_packages=(
-  cmake g++ make qt6-base-dev qt6-translations-l10n libqt6svg6
+  cmake g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin
   xvfb xauth x11-apps xdotool netpbm fonts-dejavu-core libbenchmark-dev
   desktop-file-utils binutils dpkg-dev
 )

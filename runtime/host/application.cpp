@@ -2,7 +2,7 @@
 
 #include "runtime/host/form.h"
 
-#include <QFile>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,8 +23,11 @@ Application::Application(int& argc, char** argv, const QString& programName)
     setQuitOnLastWindowClosed(false);
     // Every window of the program, its boxes too, carries the program's icon, for window
     // managers that do not find it through the desktop entry.
-    if (QFile::exists(QStringLiteral(":/program-icon.svg")))
-        setWindowIcon(QIcon(QStringLiteral(":/program-icon.svg")));
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/program-icon")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    if (!icon.isNull())
+        setWindowIcon(icon);
 
     auto* translator = new QTranslator(this);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
