@@ -160,18 +160,12 @@ void Form::followFrame()
 
 bool Form::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::WindowStateChange:
-    case QEvent::ActivationChange:
-        // After Qt has taken in the change the event reports.
+    const QEvent::Type type = event->type();
+    const bool frameMayChange = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show
+                                || type == QEvent::WindowStateChange || type == QEvent::ActivationChange;
+    // Looked at after Qt has taken in the change that the event reports.
+    if (frameMayChange && (outerWidth_ || outerHeight_))
         QTimer::singleShot(0, this, &Form::followFrame);
-        break;
-    default:
-        break;
-    }
     return QWidget::event(event);
 }
 
