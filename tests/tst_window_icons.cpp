@@ -48,7 +48,7 @@ void WindowIconsTest::programIcon()
     running.setProcessEnvironment(environment);
     running.start(QStringLiteral(SUITE_BINARY_DIR) + u'/' + program + u'/' + program, {});
     QVERIFY(running.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowsOf(running.processId()).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowsOf(running.processId()).isEmpty(), 30000);
     for (const QString& window : visibleWindowsOf(running.processId())) {
         const QString icon = run(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_ICON"_s});
         QVERIFY2(QRegularExpression(u"Icon \\((16|[2-9]\\d|\\d{3}) x \\1\\)"_s).match(icon).hasMatch(),

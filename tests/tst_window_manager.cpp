@@ -102,7 +102,7 @@ void WindowManagerTest::outerSizeHolds()
     {
         Form1 form;
         form.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, 30000));  // a window manager maps it in its own time
         QMargins previous;
         for (qsizetype i = 0; i < managers.size(); ++i) {
             if (i > 0) {
