@@ -48,15 +48,8 @@ public:
     }
 
     QVariant currentValue() const override { return spin()->Value(); }
-    // A value chosen through the screen reader is the user's own step.
-    void setCurrentValue(const QVariant& value) override
-    {
-        const int target = value.toInt();
-        while (spin()->Value() < target && spin()->Value() < std::max(spin()->Min(), spin()->Max()))
-            spin()->stepUp();
-        while (spin()->Value() > target && spin()->Value() > std::min(spin()->Min(), spin()->Max()))
-            spin()->stepDown();
-    }
+    // A value chosen through the screen reader is the user's own.
+    void setCurrentValue(const QVariant& value) override { spin()->chooseValue(value.toInt()); }
     QVariant maximumValue() const override { return std::max(spin()->Min(), spin()->Max()); }
     QVariant minimumValue() const override { return std::min(spin()->Min(), spin()->Max()); }
     QVariant minimumStepSize() const override { return 1; }
@@ -155,6 +148,18 @@ void UpDown::stepDown()
 {
     touch();
     step(-1);
+}
+
+void UpDown::chooseValue(int value)
+{
+    touch();
+    const int next = std::clamp(value, low(), high());
+    if (next == value_)
+        return;
+    value_ = next;
+    update();
+    announceValue();
+    emit Change();
 }
 
 void UpDown::step(int direction)

@@ -39,6 +39,10 @@ public:
     void setMax(int max);
     void setValue(int value);
 
+    // What a user's choice of a value (through a screen reader) does: the value, brought
+    // into the range, and one Change when it moved.
+    void chooseValue(int value);
+
     void describeDefaults() {}
     QSize sizeHint() const override;
 

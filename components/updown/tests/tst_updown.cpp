@@ -224,7 +224,10 @@ void UpDownTest::screenReaderView()
     QCOMPARE(spin.Value(), 4);
     value->setCurrentValue(9);
     QCOMPARE(value->currentValue().toInt(), 7);
-    QCOMPARE(change.count(), 4);
+    QCOMPARE(change.count(), 2);
+    value->setCurrentValue(-2147483647 - 1);  // one choice, one Change, however far
+    QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(change.count(), 3);
 }
 
 QTEST_MAIN(UpDownTest)
