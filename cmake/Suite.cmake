@@ -12,15 +12,19 @@ function(suite_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
-# suite_test(name SOURCES... LIBS... [XVFB]): a Qt Test executable run by CTest.
+# suite_test(name SOURCES... LIBS... [XVFB | A11Y_BUS]): a Qt Test executable run by CTest.
 # Plain tests run on the offscreen platform; XVFB tests open real windows on a virtual
-# X server.
+# X server; A11Y_BUS tests do so on a private session bus with the accessibility bus up.
 function(suite_test name)
-  cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;A11Y_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  if(ARG_XVFB)
+  if(ARG_A11Y_BUS)
+    add_test(NAME ${name}
+             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${SUITE_ROOT}/tools/tests/a11y_bus.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)
+  elseif(ARG_XVFB)
     add_test(NAME ${name}
              COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)
@@ -36,7 +40,31 @@ endfunction()
 function(suite_program name)
   set(PROGRAM ${name})
   configure_file(${SUITE_ROOT}/cmake/version_record.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp @ONLY)
-  add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp)
+  # The program's icon, compiled in from the installed one's source (rt::Application sets
+  # it): drawn at build time at the sizes window managers ask for, so that no SVG renderer
+  # has to load at start; the SVG itself where no rasterizer is at hand.
+  find_program(SUITE_RSVG_CONVERT rsvg-convert)
+  set(icon_svg ${SUITE_ROOT}/packaging/icons/${name}.svg)
+  set(icon_entries "")
+  set(icon_files "")
+  if(SUITE_RSVG_CONVERT)
+    foreach(size 16 24 32 48 64)
+      set(png ${CMAKE_CURRENT_BINARY_DIR}/program-icon-${size}.png)
+      add_custom_command(OUTPUT ${png}
+                         COMMAND ${SUITE_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon_svg}
+                         DEPENDS ${icon_svg} VERBATIM)
+      string(APPEND icon_entries "<file alias=\"program-icon/${size}.png\">${png}</file>")
+      list(APPEND icon_files ${png})
+    endforeach()
+  else()
+    set(icon_entries "<file alias=\"program-icon/scalable.svg\">${icon_svg}</file>")
+  endif()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc
+       "<RCC><qresource prefix=\"/\">${icon_entries}</qresource></RCC>\n")
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc PROPERTIES OBJECT_DEPENDS "${icon_files}")
+  add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp
+                 ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc ${icon_files})
+  set_target_properties(${name} PROPERTIES AUTORCC ON)
   target_link_libraries(${name} PRIVATE ${name}_form)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   # Full RELRO: the relocations are resolved at start-up and their table made read-only.

@@ -1,6 +1,7 @@
 #include "daycount/form1.h"
 
 #include "components/calendar/calendar.h"
+#include "daycount/clockface.h"
 #include "daycount/labelfit.h"
 #include "runtime/host/label.h"
 #include "runtime/host/line.h"
@@ -27,6 +28,8 @@ Form1::Form1() : rt::Form(6885, 3090)
     Line2 = addUnplaced<rt::Line>("Line2",                960.0, 1200.0, 1320.0,  480.0);
     Line1 = addUnplaced<rt::Line>("Line1",                960.0, 1200.0,  960.0,  240.0);
     Label1->setBorderStyle(1);
+    // No label stands beside or above the calendar: it is named for what it picks.
+    Calendar1->setAccessibleName(u"Дата отсчета"_s);
     setMaxButton(false);
     // The description's sizes suit a narrower font than a desktop's usual one; the label
     // narrows its own so that every count stays on its one line. A framed label sets its
@@ -46,6 +49,12 @@ Form1::Form1() : rt::Form(6885, 3090)
     on(this, &Form1::Load, &Form1::Form_Load);
     on(Timer1, &QTimer::timeout, &Form1::Timer1_Timer);
     on(Calendar1, &rt::Calendar::Click, &Form1::Calendar1_Click);
+
+    // The face, the hands and the time they show are one object to a screen reader; it
+    // learns the time after the hands have moved.
+    clockFace_ = new daycount::ClockFace(this, Shape1);
+    connect(Timer1, &QTimer::timeout, clockFace_,
+            [this] { clockFace_->showTime(CurrentHour, CurrentMinute, CurrentSecond); });
 }
 
 void Form1::Form_Initialize()

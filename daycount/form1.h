@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+namespace daycount {
+class ClockFace;
+}
 namespace rt {
 class Calendar;
 class Label;
@@ -34,6 +37,7 @@ private:
     rt::Line* Line3;
     rt::Line* Line2;
     rt::Line* Line1;
+    daycount::ClockFace* clockFace_;
 
     int16_t CurrentSecond = 0;
     int16_t CurrentMinute = 0;

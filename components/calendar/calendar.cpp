@@ -20,6 +20,14 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(contai
     // The days a date value can hold; the page shows the days beyond them but offers none.
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
 
+    // The arrows of the month bar show icons alone; a screen reader reads these names.
+    if (auto* previous = findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(QStringLiteral("Предыдущий месяц"));
+    if (auto* next = findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(QStringLiteral("Следующий месяц"));
+    if (auto* year = findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit")))
+        year->setAccessibleName(QStringLiteral("Год"));
+
     page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     page_->installEventFilter(this);
     page_->viewport()->installEventFilter(this);

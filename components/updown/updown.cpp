@@ -1,6 +1,11 @@
 #include "components/updown/updown.h"
 
+#include "runtime/host/labelpairing.h"
+
+#include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -15,10 +20,71 @@ namespace {
 constexpr int FirstRepeatDelay = 400;  // ms, as a held key or arrow of a spin box
 constexpr int RepeatInterval = 60;
 
+// What a screen reader sees of the control: a spin box with its value, its range and the
+// two steps as actions. Its name is the host's (the label that describes it).
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(UpDown* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+    UpDown* spin() const { return static_cast<UpDown*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return QString::number(spin()->Value());
+        QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Name && text.isEmpty()) {
+            if (const QLabel* label = describingLabel(spin()))
+                text = withoutAccelerator(label->text());
+        }
+        return text;
+    }
+
+    QVariant currentValue() const override { return spin()->Value(); }
+    // A value chosen through the screen reader is the user's own.
+    void setCurrentValue(const QVariant& value) override { spin()->chooseValue(value.toInt()); }
+    QVariant maximumValue() const override { return std::max(spin()->Min(), spin()->Max()); }
+    QVariant minimumValue() const override { return std::min(spin()->Min(), spin()->Max()); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == increaseAction())
+            spin()->stepUp();
+        else if (action == decreaseAction())
+            spin()->stepDown();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* accessibleUpDown(const QString&, QObject* object)
+{
+    if (auto* spin = qobject_cast<UpDown*>(object))
+        return new UpDownAccessible(spin);
+    return nullptr;
+}
+
 } // namespace
 
 UpDown::UpDown(QWidget* container) : WindowedControl<QWidget>(container), repeat_(new QTimer(this))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleUpDown);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     connect(repeat_, &QTimer::timeout, this, &UpDown::repeatStep);
@@ -37,30 +103,39 @@ void UpDown::setMin(int min)
 {
     touch();
     min_ = min;
-    clampValue();
+    clampValue(value_);
 }
 
 void UpDown::setMax(int max)
 {
     touch();
     max_ = max;
-    clampValue();
+    clampValue(value_);
 }
 
 void UpDown::setValue(int value)
 {
     touch();
+    const int before = value_;
     value_ = value;
-    clampValue();
+    clampValue(before);
 }
 
 int UpDown::low() const { return std::min(min_, max_); }
 int UpDown::high() const { return std::max(min_, max_); }
 
-void UpDown::clampValue()
+void UpDown::clampValue(int before)
 {
     value_ = std::clamp(value_, low(), high());
     update();
+    if (value_ != before)
+        announceValue();
+}
+
+void UpDown::announceValue()
+{
+    QAccessibleValueChangeEvent event(this, value_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void UpDown::stepUp()
@@ -75,6 +150,18 @@ void UpDown::stepDown()
     step(-1);
 }
 
+void UpDown::chooseValue(int value)
+{
+    touch();
+    const int next = std::clamp(value, low(), high());
+    if (next == value_)
+        return;
+    value_ = next;
+    update();
+    announceValue();
+    emit Change();
+}
+
 void UpDown::step(int direction)
 {
     const int next = direction > 0 ? (value_ < high() ? value_ + 1 : value_)
@@ -83,6 +170,7 @@ void UpDown::step(int direction)
         return;
     value_ = next;
     update();
+    announceValue();
     emit Change();
 }
 
@@ -130,30 +218,74 @@ void UpDown::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    pressed_ = arrowRect(Arrow::Up).contains(event->position().toPoint()) ? Arrow::Up : Arrow::Down;
-    step(pressed_ == Arrow::Up ? +1 : -1);
-    repeat_->start(FirstRepeatDelay);
+    const Arrow arrow = arrowRect(Arrow::Up).contains(event->position().toPoint()) ? Arrow::Up : Arrow::Down;
+    pressed_ = arrow;
     update();
+    step(arrow == Arrow::Up ? +1 : -1);
+    // A box that the Change handler shows takes the button's release; the click is over
+    // when the box closes, however long the button was held over it.
+    if (buttonHeld())
+        repeat_->start(FirstRepeatDelay);
+    else
+        endPress();
 }
 
 void UpDown::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = Arrow::None;
-        repeat_->stop();
-        update();
-    }
+    if (event->button() == Qt::LeftButton)
+        endPress();
     QWidget::mouseReleaseEvent(event);
+}
+
+bool UpDown::buttonHeld() const
+{
+    return pressed_ != Arrow::None && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+}
+
+void UpDown::endPress()
+{
+    repeat_->stop();
+    if (pressed_ == Arrow::None)
+        return;
+    pressed_ = Arrow::None;
+    update();
+}
+
+// Whatever takes the focus or the window away ends the press: its release goes elsewhere.
+void UpDown::focusOutEvent(QFocusEvent* event)
+{
+    endPress();
+    QWidget::focusOutEvent(event);
+}
+
+void UpDown::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endPress();
+    else if (event->type() == QEvent::EnabledChange && !isEnabled())
+        endPress();
+    QWidget::changeEvent(event);
+}
+
+void UpDown::hideEvent(QHideEvent* event)
+{
+    endPress();
+    QWidget::hideEvent(event);
 }
 
 void UpDown::repeatStep()
 {
-    if (pressed_ == Arrow::None || !arrowRect(pressed_).contains(mapFromGlobal(QCursor::pos()))) {
-        repeat_->start(RepeatInterval);
+    if (!buttonHeld()) {
+        endPress();
         return;
     }
-    step(pressed_ == Arrow::Up ? +1 : -1);
+    const Arrow arrow = pressed_;
     repeat_->start(RepeatInterval);
+    if (!arrowRect(arrow).contains(mapFromGlobal(QCursor::pos())))
+        return;
+    step(arrow == Arrow::Up ? +1 : -1);
+    if (!buttonHeld())
+        endPress();
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event)

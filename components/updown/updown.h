@@ -39,6 +39,10 @@ public:
     void setMax(int max);
     void setValue(int value);
 
+    // What a user's choice of a value (through a screen reader) does: the value, brought
+    // into the range, and one Change when it moved.
+    void chooseValue(int value);
+
     void describeDefaults() {}
     QSize sizeHint() const override;
 
@@ -56,6 +60,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class Arrow { None, Up, Down };
@@ -63,8 +70,11 @@ private:
     int low() const;
     int high() const;
     void step(int direction);
-    void clampValue();
+    void clampValue(int before);
+    void announceValue();
     QRect arrowRect(Arrow arrow) const;
+    bool buttonHeld() const;
+    void endPress();
     void repeatStep();
 
     int min_ = 0;

@@ -2,6 +2,8 @@
 
 #include "runtime/host/form.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -16,6 +18,13 @@ Application::Application(int& argc, char** argv, const QString& programName)
     setApplicationName(programName);
     setApplicationVersion(QStringLiteral("1.00"));
     setQuitOnLastWindowClosed(false);
+    // Every window of the program, its boxes too, carries the program's icon, for window
+    // managers that do not find it through the desktop entry.
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/program-icon")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    if (!icon.isNull())
+        setWindowIcon(icon);
 
     auto* translator = new QTranslator(this);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

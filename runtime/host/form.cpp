@@ -1,10 +1,14 @@
 #include "runtime/host/form.h"
 
 #include "runtime/host/commandbutton.h"
+#include "runtime/host/accelerators.h"
 #include "runtime/host/graphicalcontrol.h"
+#include "runtime/host/labelpairing.h"
 #include "runtime/host/printlayout.h"
+#include "runtime/host/x11frame.h"
 #include "runtime/lib/error.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QHash>
@@ -46,6 +50,19 @@ bool fitsDescription(const QFont& font)
     return metrics.horizontalAdvance(letters) <= letter * letters.size();
 }
 
+// A form is a window to a screen reader, named by its caption.
+QAccessibleInterface* accessibleForm(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<Form*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+bool takesTabFocus(const QWidget* control, const QWidget* form)
+{
+    return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(form);
+}
+
 } // namespace
 
 QFont formFont(const QFont& desktop)
@@ -73,6 +90,15 @@ QFont formFont(const QFont& desktop)
 
 Form::Form(double clientWidth, double clientHeight)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleForm);
+        watchX11FrameExtents([](QWindow* window) {
+            if (auto* form = qobject_cast<Form*>(QWidget::find(window->winId())))
+                QTimer::singleShot(0, form, &Form::followFrame);
+        });
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("Form1"));
     caption_ = QStringLiteral("Form1");
     setWindowTitle(caption_);
@@ -130,16 +156,20 @@ double Form::Width() const
 {
     touch();
     // The size set by code reads back as set while the window shows it.
-    if (isVisible() && !(outerWidth_ && twipsToPixels(*outerWidth_) == frameGeometry().width()))
-        return pixelsToTwips(frameGeometry().width());
+    const QMargins frame = currentFrame();
+    const int outer = width() + frame.left() + frame.right();
+    if (isVisible() && !(outerWidth_ && twipsToPixels(*outerWidth_) == outer))
+        return pixelsToTwips(outer);
     return outerWidth_.value_or(pixelsToTwips(width()));
 }
 
 double Form::Height() const
 {
     touch();
-    if (isVisible() && !(outerHeight_ && twipsToPixels(*outerHeight_) == frameGeometry().height()))
-        return pixelsToTwips(frameGeometry().height());
+    const QMargins frame = currentFrame();
+    const int outer = height() + frame.top() + frame.bottom();
+    if (isVisible() && !(outerHeight_ && twipsToPixels(*outerHeight_) == outer))
+        return pixelsToTwips(outer);
     return outerHeight_.value_or(pixelsToTwips(height()));
 }
 
@@ -157,15 +187,44 @@ void Form::setHeight(double twips)
     applyOuterSize();
 }
 
-// The frame that the window manager draws is known only once the window is on screen;
-// before that the client area takes the whole outer size, and the size is applied again
-// when the frame becomes known.
+// The frame that the window manager draws becomes known some time after the window is
+// shown (with _NET_FRAME_EXTENTS on X11), and may change later; until then the client area
+// takes the whole outer size. The size is applied again whenever the frame is seen to
+// differ from the one it was applied for.
 void Form::applyOuterSize()
 {
-    const QMargins frame = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = currentFrame();
+    appliedFrame_ = frame;
     const int clientWidth = outerWidth_ ? twipsToPixels(*outerWidth_) - frame.left() - frame.right() : width();
     const int clientHeight = outerHeight_ ? twipsToPixels(*outerHeight_) - frame.top() - frame.bottom() : height();
     resize(std::max(1, clientWidth), std::max(1, clientHeight));
+}
+
+QMargins Form::currentFrame() const
+{
+    if (!windowHandle() || !isVisible())
+        return {};
+    // Qt keeps the first frame it learns of; the window manager's word is the newer.
+    return x11FrameExtents(windowHandle()).value_or(windowHandle()->frameMargins());
+}
+
+void Form::followFrame()
+{
+    if (!(outerWidth_ || outerHeight_) || !isVisible() || !windowHandle())
+        return;
+    if (currentFrame() != appliedFrame_)
+        applyOuterSize();
+}
+
+bool Form::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool frameMayChange = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show
+                                || type == QEvent::WindowStateChange || type == QEvent::ActivationChange;
+    // Looked at after Qt has taken in the change that the event reports.
+    if (frameMayChange && (outerWidth_ || outerHeight_))
+        QTimer::singleShot(0, this, &Form::followFrame);
+    return QWidget::event(event);
 }
 
 QColor Form::BackColor() const
@@ -245,9 +304,9 @@ void Form::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     applyTabOrder();
+    pairLabels(tabControls_);
+    AcceleratorKeys::install();
     focusFirstControl();
-    if (outerWidth_ || outerHeight_)
-        QTimer::singleShot(0, this, &Form::applyOuterSize);
 }
 
 void Form::applyTabOrder()
@@ -268,11 +327,24 @@ void Form::focusFirstControl()
 {
     for (const Control* entry : tabControls_) {
         QWidget* control = entry->widget();
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this)) {
+        if (takesTabFocus(control, this)) {
             control->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+}
+
+QWidget* Form::nextInTabOrder(const QWidget* control) const
+{
+    const auto at = std::find_if(tabControls_.begin(), tabControls_.end(),
+                                 [control](const Control* entry) { return entry->widget() == control; });
+    const std::size_t start = at == tabControls_.end() ? 0 : std::size_t(at - tabControls_.begin()) + 1;
+    for (std::size_t i = 0; i < tabControls_.size(); ++i) {
+        QWidget* next = tabControls_[(start + i) % tabControls_.size()]->widget();
+        if (next != control && takesTabFocus(next, this))
+            return next;
+    }
+    return nullptr;
 }
 
 QPushButton* Form::buttonWith(bool (CommandButton::*setting)() const) const

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QMargins>
 #include <QPointF>
 #include <QStringList>
 #include <QWidget>
@@ -96,6 +97,10 @@ public:
     double twipsToUnitsWidth(double twips) const;
     double twipsToUnitsHeight(double twips) const;
 
+    // The control that the focus goes to from `control` by Tab: the next in tab order that
+    // can take it, round to the first; null when none can.
+    QWidget* nextInTabOrder(const QWidget* control) const;
+
     bool isLoaded() const { return loaded_; }
     bool isUnloaded() const { return unloaded_; }
     // Loads the form if the description is over and it has not loaded yet. Every property
@@ -149,6 +154,7 @@ protected:
         });
     }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -170,6 +176,8 @@ private:
     void applyTabOrder();
     void focusFirstControl();
     void applyOuterSize();
+    QMargins currentFrame() const;
+    void followFrame();
     void paintPrintedText(QPainter& painter) const;
     // The first enabled, shown command button whose setting (Default or Cancel) is on.
     QPushButton* buttonWith(bool (CommandButton::*setting)() const) const;
@@ -184,6 +192,7 @@ private:
     bool unloaded_ = false;
     bool shownOnce_ = false;
     std::optional<double> outerWidth_, outerHeight_;  // twips, when set by code
+    QMargins appliedFrame_;                            // the frame the outer size was applied for
     QPointF printPosition_;                            // twips
     QList<PrintedText> printed_;
     std::optional<UserScale> scale_;

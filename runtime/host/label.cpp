@@ -1,6 +1,10 @@
 #include "runtime/host/label.h"
 
+#include "runtime/host/form.h"
+
 #include "runtime/lib/error.h"
+
+#include <QEvent>
 
 namespace rt {
 
@@ -28,6 +32,18 @@ void Label::setCaption(const QString& caption)
     touch();
     if (caption != text())
         QLabel::setText(caption);
+}
+
+bool Label::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        if (const Form* form = hostForm(this)) {
+            if (QWidget* next = form->nextInTabOrder(this))
+                next->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QLabel::event(event);
 }
 
 int Label::BorderStyle() const

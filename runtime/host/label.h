@@ -30,6 +30,11 @@ public:
     void setBorderStyle(int style);
 
     void describeDefaults();
+
+protected:
+    // The caption's accelerator moves the focus to the next control in tab order that can
+    // take it, as the form stands at that moment.
+    bool event(QEvent* event) override;
 };
 
 } // namespace rt

@@ -34,6 +34,8 @@ signals:
     void Click();
 
 private:
+    void fixTabStops();
+
     bool settingValue_ = false;
 };
 

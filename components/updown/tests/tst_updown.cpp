@@ -1,7 +1,11 @@
 #include "components/updown/updown.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 class UpDownTest : public QObject {
@@ -12,6 +16,10 @@ private slots:
     void valueFromCodeIsClamped_data();
     void valueFromCodeIsClamped();
     void userInput();
+    void heldArrowRepeats();
+    void pressEndsWithoutItsRelease_data();
+    void pressEndsWithoutItsRelease();
+    void screenReaderView();
 };
 
 using Steps = QList<int>;  // +1 up, -1 down
@@ -108,6 +116,118 @@ void UpDownTest::userInput()
     QApplication::sendEvent(&spin, &notch);
     QCOMPARE(spin.Value(), 2);
     QCOMPARE(change.count(), 6);
+}
+
+namespace {
+
+// A window holding a spin control, driven through the window system as a user drives it,
+// so that the application's idea of the held buttons follows the presses and releases.
+struct SpinWindow {
+    SpinWindow()
+    {
+        window.resize(120, 60);
+        spin.setGeometry(10, 10, 16, 25);
+        spin.setMax(100);
+        spin.setValue(50);
+        window.show();
+        window.activateWindow();
+    }
+    QWindow* handle() { return window.windowHandle(); }
+    QPoint upArrow() const { return spin.mapTo(&window, QPoint(8, 4)); }
+    QTimer* repeat() { return spin.findChild<QTimer*>(); }
+
+    QWidget window;
+    rt::UpDown spin{&window};
+};
+
+} // namespace
+
+void UpDownTest::heldArrowRepeats()
+{
+    SpinWindow held;
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
+    QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    QCOMPARE(held.spin.Value(), 51);
+    QTRY_VERIFY(held.spin.Value() >= 54);
+    QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    QVERIFY(!held.repeat()->isActive());
+}
+
+// Ways a press ends while the control never sees its release; one step, then no more.
+enum class PressEnd { BoxTakesRelease, WindowDeactivated };
+Q_DECLARE_METATYPE(PressEnd)
+
+void UpDownTest::pressEndsWithoutItsRelease_data()
+{
+    QTest::addColumn<PressEnd>("end");
+    QTest::newRow("Change shows a box, which takes the release") << PressEnd::BoxTakesRelease;
+    QTest::newRow("another window is activated while the button is held") << PressEnd::WindowDeactivated;
+}
+
+void UpDownTest::pressEndsWithoutItsRelease()
+{
+    QFETCH(PressEnd, end);
+    SpinWindow held;
+    QWidget other;
+    other.setGeometry(400, 400, 100, 100);
+    other.show();
+    held.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
+
+    int boxes = 0;
+    if (end == PressEnd::BoxTakesRelease) {
+        QObject::connect(&held.spin, &rt::UpDown::Change, &held.spin, [&] {
+            ++boxes;
+            QMessageBox box(QMessageBox::Information, u"t"_qs, u"шаг"_qs, QMessageBox::Ok, &held.window);
+            QTimer::singleShot(0, &box, [&] {
+                QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+                box.accept();
+            });
+            box.exec();
+        });
+    }
+    QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    if (end == PressEnd::WindowDeactivated) {
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+
+    QTRY_VERIFY(!held.repeat()->isActive());
+    QCOMPARE(held.spin.Value(), 51);
+    QCOMPARE(boxes, end == PressEnd::BoxTakesRelease ? 1 : 0);
+    if (end == PressEnd::WindowDeactivated)
+        QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+}
+
+void UpDownTest::screenReaderView()
+{
+    rt::UpDown spin(nullptr);
+    spin.setMax(2);
+    spin.setMin(7);
+    spin.setValue(3);
+    spin.setAccessibleName(u"Кратность метода"_qs);
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&spin);
+    QVERIFY(view);
+    QCOMPARE(view->role(), QAccessible::SpinBox);
+    QCOMPARE(view->text(QAccessible::Name), u"Кратность метода"_qs);
+    QCOMPARE(view->text(QAccessible::Value), u"3"_qs);
+    QAccessibleValueInterface* value = view->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 2);
+    QCOMPARE(value->maximumValue().toInt(), 7);
+
+    view->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(spin.Value(), 4);
+    value->setCurrentValue(9);
+    QCOMPARE(value->currentValue().toInt(), 7);
+    QCOMPARE(change.count(), 2);
+    value->setCurrentValue(-2147483647 - 1);  // one choice, one Change, however far
+    QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(change.count(), 3);
 }
 
 QTEST_MAIN(UpDownTest)

@@ -1,0 +1,96 @@
+#include "daycount/clockface.h"
+
+#include "runtime/host/form.h"
+#include "runtime/host/shape.h"
+#include "runtime/host/twips.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace daycount {
+
+namespace {
+
+class ClockFaceAccessible : public QAccessibleWidget {
+public:
+    explicit ClockFaceAccessible(ClockFace* face) : QAccessibleWidget(face, QAccessible::Clock) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return widget()->accessibleName().isEmpty() ? u"Часы"_s : widget()->accessibleName();
+        case QAccessible::Value:
+        case QAccessible::Description:
+            return static_cast<ClockFace*>(widget())->timeText();
+        default:
+            return QAccessibleWidget::text(type);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* accessibleClockFace(const QString&, QObject* object)
+{
+    if (auto* face = qobject_cast<ClockFace*>(object))
+        return new ClockFaceAccessible(face);
+    return nullptr;
+}
+
+} // namespace
+
+ClockFace::ClockFace(rt::Form* form, const rt::Shape* face) : QWidget(form), form_(form), face_(face)
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleClockFace);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    setObjectName(u"clockFace"_s);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    form->installEventFilter(this);
+}
+
+void ClockFace::showTime(int hour, int minute, int second)
+{
+    const QTime time(hour, minute, second);
+    if (time == shown_)
+        return;
+    shown_ = time;
+    QAccessibleValueChangeEvent value(this, timeText());
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+QString ClockFace::timeText() const
+{
+    return shown_.isValid() ? shown_.toString(u"HH:mm:ss"_s) : QString();
+}
+
+// The face is placed in the form's units, which follow the client area, and it has no
+// signal of its own: whatever moves it repaints the form.
+bool ClockFace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == form_ && event->type() == QEvent::Paint)
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClockFace::place()
+{
+    const QRectF twips(form_->unitsToTwipsX(face_->Left()), form_->unitsToTwipsY(face_->Top()),
+                       form_->unitsToTwipsWidth(face_->Width()), form_->unitsToTwipsHeight(face_->Height()));
+    setGeometry(rt::twipsToPixels(twips.normalized()));
+}
+
+} // namespace daycount

@@ -1,0 +1,226 @@
+// What the labels of a form do for its fields (their names to a screen reader, their
+// accelerators), and where Tab stops in a set of option buttons.
+#include "runtime/host/commandbutton.h"
+#include "runtime/host/form.h"
+#include "runtime/host/frame.h"
+#include "runtime/host/label.h"
+#include "runtime/host/optionbutton.h"
+#include "runtime/host/textbox.h"
+#include "runtime/testing/scripteddialogs.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// A form that a test lays out control by control, as a form description does.
+class LayoutForm : public rt::Form {
+    Q_OBJECT
+public:
+    LayoutForm() : rt::Form(6000, 4000) {}
+    template <class Windowed>
+    Windowed* place(const char* name, QWidget* container, QRectF twips, int tabIndex)
+    {
+        return add<Windowed>(name, container, twips.left(), twips.top(), twips.width(), twips.height(), tabIndex);
+    }
+    bool open()
+    {
+        start();
+        return QTest::qWaitForWindowExposed(this);
+    }
+};
+
+using Rects = QList<QRectF>;
+
+// Alt with a letter key, as the keyboard reports it on a layout that has the letter.
+void altWith(QWidget* widget, QChar letter)
+{
+    const auto key = Qt::Key(letter.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(letter.toLower()), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter.toLower()), Qt::AltModifier);
+}
+
+class LabelsFocusTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fieldNamedByItsLabel_data();
+    void fieldNamedByItsLabel();
+    void nameFollowsTheCaption();
+    void labelAccelerator_data();
+    void labelAccelerator();
+    void acceleratorTakesNoRoom();
+    void tabStopsAtSelectedOption_data();
+    void tabStopsAtSelectedOption();
+
+private:
+    rt::testing::ScriptedDialogs dialogs;
+};
+
+void LabelsFocusTest::fieldNamedByItsLabel_data()
+{
+    QTest::addColumn<Rects>("labels");  // captioned L0, L1, ...
+    QTest::addColumn<bool>("labelsInFrame");
+    QTest::addColumn<QRectF>("field");
+    QTest::addColumn<QString>("ownName");
+    QTest::addColumn<QString>("name");
+
+    const QRectF field(2760, 1080, 1575, 375);
+    QTest::newRow("label on the left") << Rects{{0, 1080, 2655, 375}} << false << field << QString() << u"L0"_s;
+    QTest::newRow("label above") << Rects{{2760, 600, 1575, 255}} << false << field << QString() << u"L0"_s;
+    QTest::newRow("the left one before the one above")
+        << Rects{{2760, 600, 1575, 255}, {0, 1080, 2655, 375}} << false << field << QString() << u"L1"_s;
+    QTest::newRow("the nearer of two above")
+        << Rects{{2760, 0, 1575, 255}, {2760, 600, 1575, 255}} << false << field << QString() << u"L1"_s;
+    QTest::newRow("of two on the left, the one most on the field's line")
+        << Rects{{0, 960, 2655, 375}, {0, 1440, 2655, 375}} << false << field << QString() << u"L0"_s;
+    QTest::newRow("a label on the right names nothing")
+        << Rects{{4500, 1080, 1000, 375}} << false << field << QString() << QString();
+    QTest::newRow("a label below names nothing")
+        << Rects{{2760, 1600, 1575, 375}} << false << field << QString() << QString();
+    QTest::newRow("a label in another container names nothing")
+        << Rects{{0, 1080, 2000, 375}} << true << field << QString() << QString();
+    QTest::newRow("a name the program gives is kept")
+        << Rects{{0, 1080, 2655, 375}} << false << field << u"Своё имя"_s << u"Своё имя"_s;
+}
+
+void LabelsFocusTest::fieldNamedByItsLabel()
+{
+    QFETCH(Rects, labels);
+    QFETCH(bool, labelsInFrame);
+    QFETCH(QRectF, field);
+    QFETCH(QString, ownName);
+    QFETCH(QString, name);
+
+    LayoutForm form;
+    QWidget* container = labelsInFrame ? form.place<rt::Frame>("Frame1", nullptr, {0, 0, 2700, 3000}, 10) : nullptr;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QByteArray control = "Label" + QByteArray::number(i + 1);
+        form.place<rt::Label>(control.constData(), container, labels[i], 5 + i)
+            ->setCaption(u"L"_s + QString::number(i));
+    }
+    auto* text = form.place<rt::TextBox>("Text1", nullptr, field, 0);
+    if (!ownName.isEmpty())
+        text->setAccessibleName(ownName);
+    QVERIFY(form.open());
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), name);
+}
+
+void LabelsFocusTest::nameFollowsTheCaption()
+{
+    LayoutForm form;
+    auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, 1);
+    auto* text = form.place<rt::TextBox>("Text1", nullptr, {2100, 0, 2000, 375}, 0);
+    label->setCaption(u"Пер&вый"_s);
+    QVERIFY(form.open());
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(view->text(QAccessible::Name), u"Первый"_s);
+    label->setCaption(u"Второй && третий"_s);
+    QCOMPARE(view->text(QAccessible::Name), u"Второй & третий"_s);
+}
+
+void LabelsFocusTest::labelAccelerator_data()
+{
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("to the next control in tab order") << true << u"Text2"_s;
+    QTest::newRow("past one that cannot take the focus") << false << u"Command1"_s;
+}
+
+// The label's accelerator goes by tab order, not by where the label stands: here the label
+// comes after Text1 in tab order and sits beside Text1.
+void LabelsFocusTest::labelAccelerator()
+{
+    QFETCH(bool, nextEnabled);
+    QFETCH(QString, focused);
+    LayoutForm form;
+    form.place<rt::TextBox>("Text1", nullptr, {2100, 0, 2000, 375}, 0);
+    auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, 1);
+    auto* next = form.place<rt::TextBox>("Text2", nullptr, {2100, 600, 2000, 375}, 2);
+    form.place<rt::CommandButton>("Command1", nullptr, {2100, 1200, 2000, 375}, 3);
+    label->setCaption(u"&Имя"_s);
+    next->setEnabled(nextEnabled);
+    QVERIFY(form.open());
+    QCOMPARE(form.focusWidget()->objectName(), u"Text1"_s);
+    altWith(form.focusWidget(), u'И');
+    QCOMPARE(form.focusWidget()->objectName(), focused);
+    QCOMPARE(form.findChild<QLineEdit*>(u"Text1"_s)->text(), u"Text1"_s);
+}
+
+// The "&" is drawn as an underline beneath its letter, not as a character of its own.
+void LabelsFocusTest::acceleratorTakesNoRoom()
+{
+    LayoutForm form;
+    auto* marked = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, 0);
+    auto* plain = form.place<rt::Label>("Label2", nullptr, {0, 600, 2000, 375}, 1);
+    form.place<rt::TextBox>("Text1", nullptr, {2100, 0, 2000, 375}, 2);
+    marked->setCaption(u"&Имя"_s);
+    plain->setCaption(u"Имя"_s);
+    QVERIFY(form.open());
+    marked->setWordWrap(false);
+    plain->setWordWrap(false);
+    QCOMPARE(marked->sizeHint().width(), plain->sizeHint().width());
+}
+
+// How the selection moves from Option1 to Option3.
+enum class Selection { ClickFromCode, ValueFromCode, MouseClick, ArrowKeys, Accelerator };
+Q_DECLARE_METATYPE(Selection)
+
+void LabelsFocusTest::tabStopsAtSelectedOption_data()
+{
+    QTest::addColumn<Selection>("selection");
+    QTest::newRow("click() from code") << Selection::ClickFromCode;
+    QTest::newRow("Value set by code") << Selection::ValueFromCode;
+    QTest::newRow("a mouse click") << Selection::MouseClick;
+    QTest::newRow("the arrow keys") << Selection::ArrowKeys;
+    QTest::newRow("the accelerator") << Selection::Accelerator;
+}
+
+void LabelsFocusTest::tabStopsAtSelectedOption()
+{
+    QFETCH(Selection, selection);
+    LayoutForm form;
+    form.place<rt::TextBox>("Text1", nullptr, {3000, 0, 2000, 375}, 0);
+    auto* frame = form.place<rt::Frame>("Frame1", nullptr, {0, 0, 2895, 1695}, 1);
+    auto* option1 = form.place<rt::OptionButton>("Option1", frame, {120, 240, 2655, 375}, 2);
+    auto* option2 = form.place<rt::OptionButton>("Option2", frame, {120, 600, 2535, 375}, 3);
+    auto* option3 = form.place<rt::OptionButton>("Option3", frame, {120, 1080, 2535, 375}, 6);
+    form.place<rt::CommandButton>("Command1", nullptr, {3000, 600, 1300, 495}, 4);
+    form.place<rt::CommandButton>("Command2", nullptr, {3000, 1200, 1300, 495}, 5);
+    option1->setCaption(u"Первый"_s);
+    option2->setCaption(u"Второй"_s);
+    option3->setCaption(u"&Третий"_s);
+    option1->setValue(true);
+    QVERIFY(form.open());
+
+    switch (selection) {
+    case Selection::ClickFromCode:
+        option3->click();
+        break;
+    case Selection::ValueFromCode:
+        option3->setValue(true);
+        break;
+    case Selection::MouseClick:
+        QTest::mouseClick(option3, Qt::LeftButton, {}, QPoint(8, option3->height() / 2));
+        break;
+    case Selection::ArrowKeys:
+        option1->setFocus();
+        QTest::keyClick(option1, Qt::Key_Down);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Down);
+        break;
+    case Selection::Accelerator:
+        altWith(form.focusWidget(), u'Т');
+        break;
+    }
+    QTRY_VERIFY(option3->isChecked());  // an accelerator clicks as a button is seen to click
+
+    form.findChild<QWidget*>(u"Text1"_s)->setFocus();
+    QStringList stops;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        stops << form.focusWidget()->objectName();
+    }
+    QCOMPARE(stops, (QStringList{u"Command1"_s, u"Command2"_s, u"Option3"_s, u"Text1"_s}));
+}
+
+QTEST_MAIN(LabelsFocusTest)
+#include "tst_labels_focus.moc"
