@@ -12,6 +12,12 @@ function(suite_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
+# What a sanitizer build's tests run with: leak checking on, leaks of Qt and system
+# libraries that the suite cannot free suppressed (each commented in the file).
+set(SUITE_SANITIZER_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/tools/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+
 # suite_test(name SOURCES... LIBS... [XVFB]): a Qt Test executable run by CTest.
 # Plain tests run on the offscreen platform; XVFB tests open real windows on a virtual
 # X server.
@@ -28,8 +34,7 @@ function(suite_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-               "ASAN_OPTIONS=detect_leaks=0" "QT_FATAL_WARNINGS=0")
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${SUITE_SANITIZER_ENVIRONMENT} "QT_FATAL_WARNINGS=0")
 endfunction()
 
 # suite_program(name): the executable of a program, from its main.cpp and its form library.
