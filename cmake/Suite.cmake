@@ -28,7 +28,7 @@ function(suite_test name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   if(ARG_XVFB)
     add_test(NAME ${name}
-             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+             COMMAND ${SUITE_ROOT}/tools/with_xvfb.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)
   else()
     add_test(NAME ${name} COMMAND ${name})

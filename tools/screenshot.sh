@@ -10,7 +10,6 @@ set -euo pipefail
 binary=$1
 output=$2
 [ -x "$binary" ] || { echo "screenshot.sh: $binary is not an executable file" >&2; exit 2; }
-command -v xvfb-run >/dev/null || { echo "screenshot.sh: xvfb-run is missing (apt-get install xvfb)" >&2; exit 2; }
 mkdir -p "$(dirname "$output")"
 
 private_runtime=
@@ -25,7 +24,7 @@ trap cleanup EXIT
 export SHOT_WINDOW_WAIT=${SHOT_WINDOW_WAIT:-60} SHOT_SETTLE_WAIT=${SHOT_SETTLE_WAIT:-20}
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+"$(dirname "$0")/with_xvfb.sh" -s 1024x768x24 bash -c '
   set -uo pipefail
   "$1" & pid=$!
   alive() { [ -e /proc/$pid ] && [ "$(cut -d" " -f3 /proc/$pid/stat 2>/dev/null)" != Z ]; }

@@ -26,7 +26,7 @@ top=$(cd "$here/../.." && pwd)
 # An X server of our own for every desktop; on Wayland it only carries Weston's output and
 # its keyboard.
 if [ -z "${REAL_WINDOWS_X:-}" ]; then
-  REAL_WINDOWS_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  REAL_WINDOWS_X=1 exec "$here/../with_xvfb.sh" "$0" "$@"
 fi
 
 wait_bound=${REAL_WINDOWS_WAIT:-120}
@@ -330,6 +330,12 @@ use() {  # use ID
   esac
 }
 
+ended_early() {  # reports a program that ended on its own, with its status and last words
+  wait "$pid" 2>/dev/null
+  fail "$program: ended with status $? before it showed its window; its standard error:"
+  grep -a -v '^\[' "$err" | tail -n 20 | sed 's/^/    /'
+}
+
 check() {  # check PROGRAM TITLE WIDTH HEIGHT
   local title=$2 width height
   width=$(scaled "$3"); height=$(scaled "$4")
@@ -354,7 +360,8 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT
   if [ -n "$ok" ]; then
     id=$(window_named "$title")
     if [ -z "$id" ]; then
-      alive && fail "$program: no window titled '$title'" || fail "$program: ended before it showed its window"
+      if alive; then fail "$program: no window titled '$title'"
+      else ended_early; fi
     else
       pass
       check_size "$id" "$width" "$height"
