@@ -138,11 +138,23 @@ capture() {  # capture ID : the window's picture as PPM on standard output (on W
   xwd -id "$1" -silent 2>/dev/null | xwdtopnm 2>/dev/null
 }
 
+framed() {  # framed ID -> the window manager's frame around the window ID, or ID without one
+  local id=$1 parent root
+  root=$(xwininfo -root 2>/dev/null | awk '/Window id:/ {print $4; exit}')
+  while :; do
+    parent=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id:/ {print $4; exit}')
+    [ -z "$parent" ] || [ "$parent" = "$root" ] || [ "$parent" = 0x0 ] && break
+    id=$parent
+  done
+  echo "$id"
+}
+
 settled() {  # settled ID NAME [plain] : saves the window as NAME.png once two captures agree;
              # unless "plain", a blank picture is a fault
-  local previous= current deadline=$((SECONDS + 20))
+  local previous= current deadline=$((SECONDS + 20)) id=$1
+  [ "$desktop" = wm ] && id=$(framed "$1")  # as the user sees it, title bar included
   while :; do
-    current=$(capture "$1" | pnmtopng 2>/dev/null | base64 -w0)
+    current=$(capture "$id" | pnmtopng 2>/dev/null | base64 -w0)
     [ -n "$current" ] && [ "$current" = "$previous" ] && break
     [ $SECONDS -ge $deadline ] && break  # a clock keeps moving: the last one will do
     previous=$current
