@@ -27,7 +27,7 @@ status=0
 "$(dirname "$0")/with_xvfb.sh" -s 1024x768x24 bash -c '
   set -uo pipefail
   "$1" & pid=$!
-  alive() { [ -e /proc/$pid ] && [ "$(cut -d" " -f3 /proc/$pid/stat 2>/dev/null)" != Z ]; }
+  alive() { local s; s=$(cut -d" " -f3 /proc/$pid/stat 2>/dev/null) && [ -n "$s" ] && [ "$s" != Z ]; }
   ended() {  # the program ended on its own: report it and exit with its status (1 if 0)
     wait "$pid"; local rc=$?
     echo "screenshot.sh: $1 ended with status $rc before it showed a window" >&2

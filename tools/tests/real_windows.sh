@@ -108,7 +108,10 @@ start() {  # start PROGRAM : starts it as a Russian desktop, its standard error 
   pid=$!
 }
 
-alive() { [ -e "/proc/$pid" ] && [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" != Z ]; }
+alive() {  # the program runs: its state can be read and it is not a zombie
+  local state
+  state=$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
+}
 
 window_named() {  # window_named TITLE -> the program's visible window with that exact title
   local id deadline=$((SECONDS + wait_bound))
