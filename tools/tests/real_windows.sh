@@ -29,6 +29,10 @@ if [ -z "${REAL_WINDOWS_X:-}" ]; then
   REAL_WINDOWS_X=1 exec "$here/../with_xvfb.sh" "$0" "$@"
 fi
 
+# Run by hand as under CTest: leaks of system libraries that are no fault of the programs'
+# are suppressed, one reason each in the file.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/tools/lsan.supp:print_suppressions=0}
+
 wait_bound=${REAL_WINDOWS_WAIT:-120}
 shots=$build/screenshots
 logs=$build/real_windows/$desktop
