@@ -17,9 +17,12 @@ suite_packages=(
   libbenchmark-dev
   libclang-rt-14-dev
   libmpfr-dev
+  librsvg2-bin
   libx11-dev
+  libxml2-utils
   lintian
   make
+  man-db
   netpbm
   qt6-base-dev
   qt6-translations-l10n
