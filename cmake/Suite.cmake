@@ -12,6 +12,12 @@ function(suite_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
+# What a sanitizer build's tests run with: leak checking on, leaks of Qt and system
+# libraries that the suite cannot free suppressed (each commented in the file).
+set(SUITE_SANITIZER_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${SUITE_ROOT}/tools/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+
 # suite_test(name SOURCES... LIBS... [XVFB | A11Y_BUS]): a Qt Test executable run by CTest.
 # Plain tests run on the offscreen platform; XVFB tests open real windows on a virtual
 # X server; A11Y_BUS tests do so on a private session bus with the accessibility bus up.
@@ -22,18 +28,17 @@ function(suite_test name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   if(ARG_A11Y_BUS)
     add_test(NAME ${name}
-             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${SUITE_ROOT}/tools/tests/a11y_bus.sh $<TARGET_FILE:${name}>)
+             COMMAND ${SUITE_ROOT}/tools/with_xvfb.sh ${SUITE_ROOT}/tools/tests/a11y_bus.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)
   elseif(ARG_XVFB)
     add_test(NAME ${name}
-             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+             COMMAND ${SUITE_ROOT}/tools/with_xvfb.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-               "ASAN_OPTIONS=detect_leaks=0" "QT_FATAL_WARNINGS=0")
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${SUITE_SANITIZER_ENVIRONMENT} "QT_FATAL_WARNINGS=0")
 endfunction()
 
 # suite_program(name): the executable of a program, from its main.cpp and its form library.

@@ -1,10 +1,42 @@
 # Sourced by ./run and ./check: installs the Debian packages the suite needs, or says how.
+# One package a line, sorted.
 suite_packages=(
-  cmake g++ make qt6-base-dev qt6-translations-l10n
-  xvfb xauth x11-apps xdotool netpbm fonts-dejavu-core fonts-liberation2 fonts-paratype
-  fonts-urw-base35 libbenchmark-dev
-  desktop-file-utils binutils dpkg-dev
-  appstream lintian librsvg2-bin libxml2-utils man-db
+  appstream
+  at-spi2-core
+  binutils
+  clang
+  cmake
+  dbus-daemon
+  desktop-file-utils
+  dpkg-dev
+  file
+  fonts-dejavu-core
+  fonts-liberation2
+  fonts-paratype
+  fonts-urw-base35
+  g++
+  icewm
+  libbenchmark-dev
+  libclang-rt-14-dev
+  libglib2.0-bin
+  libmpfr-dev
+  librsvg2-bin
+  libx11-dev
+  libxml2-utils
+  lintian
+  make
+  man-db
+  netpbm
+  qt6-base-dev
+  qt6-translations-l10n
+  qt6-wayland
+  weston
+  x11-apps
+  x11-utils
+  x11-xkb-utils
+  xauth
+  xdotool
+  xvfb
 )
 
 suite_install_deps() {
