@@ -53,10 +53,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0 failed=0 known=0
+passed=0 failed=0
 pass() { passed=$((passed + 1)); }
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-known_failure() { echo "KNOWN FAILURE: $*"; known=$((known + 1)); }
 
 # ---- the desktop -------------------------------------------------------------------------
 
@@ -238,22 +237,20 @@ size_of() {  # size_of ID -> "WIDTHxHEIGHT OUTERxOUTER" of the window; outer inc
   echo "${w}x${h} $((w + l + r))x$((h + t + b))"
 }
 
-check_size() {  # check_size ID WIDTH HEIGHT : the outer size is what the form sets
-  # It may take a moment (a window manager's frame comes later): the wait ends when the size
-  # is right, or has stayed the same for 5 s, or after 30 s.
-  local want=${2}x${3} client outer last= since=$SECONDS deadline=$((SECONDS + 30))
+check_size() {  # check_size ID WIDTH HEIGHT client|outer
+  # A form description gives the client size; a form that sets its Width and Height sets its
+  # outer size, frame included. It may take a moment (a window manager's frame comes later):
+  # the wait ends when the size is right, or has stayed the same for 5 s, or after 30 s.
+  local want=${2}x${3} kind=$4 client outer last= since=$SECONDS deadline=$((SECONDS + 30))
   while :; do
     read -r client outer <<<"$(size_of "$1")"
-    [ "$outer" = "$want" ] && { pass; return; }
+    if [ "$kind" = outer ]; then [ "$outer" = "$want" ] && { pass; return; }
+    else [ "$client" = "$want" ] && { pass; return; }; fi
     [ "$client $outer" = "$last" ] || { last="$client $outer"; since=$SECONDS; }
     [ $((SECONDS - since)) -ge 5 ] || [ $SECONDS -ge $deadline ] && break
     sleep 0.2
   done
-  if [ "$desktop" != x11 ] && [ "$client" = "$want" ]; then
-    known_failure "$program: outer size $outer is the form's $want plus the window's frame (the host keeps the client size, not the outer one)"
-  else
-    fail "$program: size $outer (client $client), expected $want"
-  fi
+  fail "$program: size $outer (client $client), expected $kind size $want"
 }
 
 finish() {  # finish ID : closes the window as a user would; the program must end cleanly
@@ -355,8 +352,8 @@ ended_early() {  # reports a program that ended on its own, with its status and 
   grep -a -v '^\[' "$err" | tail -n 20 | sed 's/^/    /'
 }
 
-check() {  # check PROGRAM TITLE WIDTH HEIGHT
-  local title=$2 width height
+check() {  # check PROGRAM TITLE WIDTH HEIGHT [outer]: the client size, or the outer size
+  local title=$2 width height kind=${5:-client}
   width=$(scaled "$3"); height=$(scaled "$4")
   start "$1"
   local ok=1
@@ -383,7 +380,7 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT
       else ended_early; fi
     else
       pass
-      check_size "$id" "$width" "$height"
+      check_size "$id" "$width" "$height" "$kind"
       use "$id"
       local plain=; [ "$title" = Form1 ] && plain=plain  # an empty form
       settled "$id" "$program$(suffix)" $plain && pass || fail "$program: blank or no screenshot"
@@ -395,7 +392,7 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT
 all() {
   check deprecalc "Расчет амортизации" 290 324
   check marginrate "Маргинальная процентная ставка" 369 204
-  check daycount "Счет дней" 467 200
+  check daycount "Счет дней" 467 200 outer
   check strshift "Преобразование строк" 312 213
   check weekspin "Перечисленный тип" 307 203
   check fmtgallery "Примеры именованных форматов" 318 232
@@ -416,12 +413,13 @@ case $desktop in
     cp "$here/breeze-dark.kdeglobals" "$XDG_CONFIG_HOME/kdeglobals"
     look=dark; all
     look=scale1.5 scale=1.5; all
-    look=scale2 scale=2; all ;;
+    look=scale2 scale=2; all
+    # Desktops whose default font is another family than DejaVu Sans.
+    "$here/font_screenshots.sh" "$build" "PT Sans" "Nimbus Sans" && pass || fail "screenshots under other fonts" ;;
   *) all ;;
 esac
 
 echo "screenshots: $shots"
 echo "logs: $logs"
-echo "$passed passed, $failed failed, $known known failures"
+echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ] || exit 1
-[ "$known" -eq 0 ] || exit 77
