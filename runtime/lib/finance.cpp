@@ -1,9 +1,12 @@
 #include "runtime/lib/finance.h"
 
 #include "runtime/lib/error.h"
+#include "runtime/lib/numbertext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace rt {
 
@@ -17,7 +20,7 @@ namespace {
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 15);
+    return numberInMessage(value);
 }
 
 void requireFinite(const char* function, double result)
@@ -26,13 +29,50 @@ void requireFinite(const char* function, double result)
         refuse(function, QStringLiteral("результат не является конечным числом"));
 }
 
+// The product of the factors divided by the divisors, with the powers of two kept apart
+// from the mantissas, so that no step overflows or underflows unless the result does.
+double scaledQuotient(std::initializer_list<double> factors, std::initializer_list<double> divisors)
+{
+    double mantissa = 1;
+    long exponent = 0;
+    auto take = [&](double value, bool divide) {
+        int power = 0;
+        const double part = std::frexp(value, &power);
+        mantissa = divide ? mantissa / part : mantissa * part;
+        exponent += divide ? -power : power;
+        mantissa = std::frexp(mantissa, &power);
+        exponent += power;
+    };
+    for (double factor : factors)
+        take(factor, false);
+    for (double divisor : divisors)
+        take(divisor, true);
+    return std::ldexp(mantissa, int(std::clamp(exponent, -100000L, 100000L)));
+}
+
+// cost - salvage, as a value and a factor of it; when the difference overflows, its half
+// and 2.
+struct Difference {
+    double value;
+    double factor;
+};
+
+Difference difference(double cost, double salvage)
+{
+    const double whole = cost - salvage;
+    if (std::isfinite(whole) || !std::isfinite(cost) || !std::isfinite(salvage))
+        return {whole, 1};
+    return {cost / 2 - salvage / 2, 2};
+}
+
 } // namespace
 
 double sln(double cost, double salvage, double life)
 {
     if (life == 0)
         refuse("SLN", QStringLiteral("срок службы не может быть равен 0"));
-    const double result = (cost - salvage) / life;
+    const Difference d = difference(cost, salvage);
+    const double result = d.factor == 1 ? d.value / life : scaledQuotient({d.value, d.factor}, {life});
     requireFinite("SLN", result);
     return result;
 }
@@ -44,7 +84,8 @@ double syd(double cost, double salvage, double life, double period)
     if (!(period >= 1 && period <= life))
         refuse("SYD", QStringLiteral("период %1 должен лежать от 1 до срока службы %2")
                           .arg(number(period), number(life)));
-    const double result = (cost - salvage) * (life - period + 1) * 2 / (life * (life + 1));
+    const Difference d = difference(cost, salvage);
+    const double result = scaledQuotient({d.value, 2 * d.factor, life - period + 1}, {life, life + 1});
     requireFinite("SYD", result);
     return result;
 }
@@ -63,16 +104,24 @@ double ddb(double cost, double salvage, double life, double period, double facto
     if (!(factor > 0))
         refuse("DDB", QStringLiteral("кратность %1 должна быть больше 0").arg(number(factor)));
 
-    double rate = factor / life;
-    double oldValue;
+    const double rate = factor / life;
+    double result = 0;
     if (rate >= 1) {
-        rate = 1;
-        oldValue = (period == 1) ? cost : 0;
+        // The whole value goes in the first period.
+        const double oldValue = period == 1 ? cost : 0;
+        result = salvage > 0 ? oldValue - salvage : oldValue;
     } else {
-        oldValue = cost * std::pow(1 - rate, period - 1);
+        // (1 - rate)^k: pow where 1 - rate is exact, else through log1p, which keeps a tiny
+        // rate from vanishing in 1 - rate.
+        const double keep = 1 - rate;
+        const bool exact = 1 - keep == rate;
+        const double logKeep = std::log1p(-rate);
+        auto power = [&](double k) { return exact ? std::pow(keep, k) : std::exp(k * logKeep); };
+        const double oldValue = cost * power(period - 1);
+        const double newValue = cost * power(period);
+        // The depreciation of the period, old - new, is old * rate without the cancellation.
+        result = newValue < salvage ? oldValue - salvage : oldValue * rate;
     }
-    const double newValue = cost * std::pow(1 - rate, period);
-    double result = (newValue < salvage) ? oldValue - salvage : oldValue - newValue;
     result = std::max(result, 0.0);
     requireFinite("DDB", result);
     return result;
@@ -80,27 +129,52 @@ double ddb(double cost, double salvage, double life, double period, double facto
 
 double pv(double rate, double nper, double pmt, double fv, double type)
 {
+    if (!std::isfinite(rate) || !std::isfinite(nper))
+        refuse("PV", QStringLiteral("ставка %1 и число периодов %2 должны быть конечными числами")
+                         .arg(number(rate), number(nper)));
     if (rate == 0) {
         const double result = -(fv + pmt * nper);
         requireFinite("PV", result);
         return result;
     }
-    // (1 + rate)^nper and its excess over 1; through log1p and expm1 where they are defined,
-    // so that rates near 0 lose nothing to cancellation.
-    double growth;
-    double excess;
+    // PV = -(fv * g + pmt * (1 + rate * type) * (1 - g) / rate) with g = (1 + rate)^-nper,
+    // which stays finite where (1 + rate)^nper overflows. g = sign * e^logG.
+    double logG = 0;
+    double sign = 1;
     if (rate > -1) {
-        const double exponent = nper * std::log1p(rate);
-        growth = std::exp(exponent);
-        excess = std::expm1(exponent);
+        logG = -nper * std::log1p(rate);
     } else {
-        growth = std::pow(1 + rate, nper);
-        excess = growth - 1;
+        const double base = 1 + rate;
+        if (base == 0 || std::nearbyint(nper) != nper)
+            refuse("PV", QStringLiteral("(1 + ставка %1) в степени %2 не является конечным числом")
+                             .arg(number(rate), number(nper)));
+        logG = -nper * std::log(-base);
+        sign = std::fmod(nper, 2) == 0 ? 1 : -1;
     }
-    if (!std::isfinite(growth) || growth == 0 || !std::isfinite(excess))
-        refuse("PV", QStringLiteral("(1 + ставка %1) в степени %2 не является конечным числом")
-                         .arg(number(rate), number(nper)));
-    const double result = -(fv + pmt * (1 + rate * type) * excess / rate) / growth;
+    const double timing = 1 + rate * type;
+    double result = 0;
+    if (logG < std::log(std::numeric_limits<double>::max())) {
+        const double g = sign * std::exp(logG);
+        // 1 - g without cancellation near g = 1; (1 - g) / rate for a rate so small that
+        // the exponent underflows is nper * log1p(rate) / rate.
+        double annuity = 0;
+        if (std::abs(logG) < 1e-250 && sign > 0)
+            annuity = scaledQuotient({pmt, timing, nper, std::log1p(rate)}, {rate});
+        else
+            annuity = scaledQuotient({pmt, timing, sign > 0 ? -std::expm1(logG) : 1 - g}, {rate});
+        result = -(scaledQuotient({fv, g}, {}) + annuity);
+    } else {
+        // g itself overflows: PV = -g * (fv - B) - B with B = pmt * timing / rate, finite
+        // only where fv - B is small enough.
+        const double b = scaledQuotient({pmt, timing}, {rate});
+        const double excess = fv - b;
+        double scaled = 0;
+        if (excess != 0) {
+            const double logScaled = logG + std::log(std::abs(excess));
+            scaled = std::copysign(std::exp(logScaled), sign * excess);
+        }
+        result = -scaled - b;
+    }
     requireFinite("PV", result);
     return result;
 }
