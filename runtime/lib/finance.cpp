@@ -111,12 +111,13 @@ double ddb(double cost, double salvage, double life, double period, double facto
         const double oldValue = period == 1 ? cost : 0;
         result = salvage > 0 ? oldValue - salvage : oldValue;
     } else {
-        // (1 - rate)^k: pow where 1 - rate is exact, else through log1p, which keeps a tiny
-        // rate from vanishing in 1 - rate.
-        const double keep = 1 - rate;
-        const bool exact = 1 - keep == rate;
+        // (1 - rate)^k: from (life - factor) / life, exact but for one rounding, where the
+        // rate is at least a half; through log1p below that, which keeps a tiny rate from
+        // vanishing in 1 - rate.
+        const bool large = rate >= 0.5;
+        const double keep = (life - factor) / life;
         const double logKeep = std::log1p(-rate);
-        auto power = [&](double k) { return exact ? std::pow(keep, k) : std::exp(k * logKeep); };
+        auto power = [&](double k) { return large ? std::pow(keep, k) : std::exp(k * logKeep); };
         const double oldValue = cost * power(period - 1);
         const double newValue = cost * power(period);
         // The depreciation of the period, old - new, is old * rate without the cancellation.
@@ -132,8 +133,8 @@ double pv(double rate, double nper, double pmt, double fv, double type)
     if (!std::isfinite(rate) || !std::isfinite(nper))
         refuse("PV", QStringLiteral("ставка %1 и число периодов %2 должны быть конечными числами")
                          .arg(number(rate), number(nper)));
-    if (rate == 0) {
-        const double result = -(fv + pmt * nper);
+    if (rate == 0 || nper == 0) {
+        const double result = nper == 0 ? -fv : -(fv + pmt * nper);
         requireFinite("PV", result);
         return result;
     }
@@ -165,15 +166,20 @@ double pv(double rate, double nper, double pmt, double fv, double type)
         result = -(scaledQuotient({fv, g}, {}) + annuity);
     } else {
         // g itself overflows: PV = -g * (fv - B) - B with B = pmt * timing / rate, finite
-        // only where fv - B is small enough.
-        const double b = scaledQuotient({pmt, timing}, {rate});
-        const double excess = fv - b;
-        double scaled = 0;
+        // only where fv - B is small enough. PV is linear in fv and pmt: both are scaled
+        // by 2^shift to near 1 first, so that a tiny B keeps its digits.
+        int shift = 0;
+        std::frexp(std::max(std::abs(fv), std::abs(pmt)), &shift);
+        shift = -shift;
+        const double fvScaled = std::ldexp(fv, shift);
+        const double bScaled = scaledQuotient({std::ldexp(pmt, shift), timing}, {rate});
+        const double excess = fvScaled - bScaled;
+        double grown = 0;
         if (excess != 0) {
-            const double logScaled = logG + std::log(std::abs(excess));
-            scaled = std::copysign(std::exp(logScaled), sign * excess);
+            const double logGrown = logG + std::log(std::abs(excess)) - shift * std::log(2.0);
+            grown = std::copysign(std::exp(logGrown), sign * excess);
         }
-        result = -scaled - b;
+        result = -grown - std::ldexp(bScaled, -shift);
     }
     requireFinite("PV", result);
     return result;
