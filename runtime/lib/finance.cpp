@@ -4,6 +4,7 @@
 #include "runtime/lib/numbertext.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -48,6 +49,19 @@ double scaledQuotient(std::initializer_list<double> factors, std::initializer_li
     for (double divisor : divisors)
         take(divisor, true);
     return std::ldexp(mantissa, int(std::clamp(exponent, -100000L, 100000L)));
+}
+
+// factor * e^y, with e^y split into 2^n * e^r so that neither part overflows or underflows
+// before the product does.
+double scaledExp(double factor, double y)
+{
+    constexpr double ln2High = 6.93147180369123816490e-01;  // n * ln2High is exact
+    constexpr double ln2Low = 1.90821492927058770002e-10;
+    const double n = std::clamp(std::nearbyint(y / std::log(2.0)), -100000.0, 100000.0);
+    const double r = (y - n * ln2High) - n * ln2Low;
+    int power = 0;
+    const double mantissa = std::frexp(factor, &power);
+    return std::ldexp(mantissa * std::exp(r), int(n) + power);
 }
 
 // cost - salvage, as a value and a factor of it; when the difference overflows, its half
@@ -116,10 +130,17 @@ double ddb(double cost, double salvage, double life, double period, double facto
         // vanishing in 1 - rate.
         const bool large = rate >= 0.5;
         const double keep = (life - factor) / life;
-        const double logKeep = std::log1p(-rate);
-        auto power = [&](double k) { return large ? std::pow(keep, k) : std::exp(k * logKeep); };
-        const double oldValue = cost * power(period - 1);
-        const double newValue = cost * power(period);
+        const double logKeep = large ? std::log(keep) : std::log1p(-rate);
+        // cost * (1 - rate)^k; where that leaves the normal range, cost * e^(k log(1 - rate))
+        // with the power of two kept apart, so that a huge cost keeps a tiny share.
+        auto value = [&](double k) {
+            const double direct = cost * (large ? std::pow(keep, k) : std::exp(k * logKeep));
+            if (direct >= DBL_MIN || cost == 0)
+                return direct;
+            return scaledExp(cost, k * logKeep);
+        };
+        const double oldValue = value(period - 1);
+        const double newValue = value(period);
         // The depreciation of the period, old - new, is old * rate without the cancellation.
         result = newValue < salvage ? oldValue - salvage : oldValue * rate;
     }

@@ -363,17 +363,25 @@ Expected ddb(double cost, double salvage, double life, double period, double fac
         mpfr_exp(t.v, t.v, MPFR_RNDN);
         mpfr_mul(newValue.v, c.v, t.v, MPFR_RNDN);
     }
-    if (mpfr_less_p(newValue.v, s.v))
+    const double relative = 8 * epsilon * (exponentSize + 16);
+    // old - salvage cancels, and so may the choice of the branch where new is near salvage:
+    // the error is then relative to old.
+    double scale = std::fabs(oldValue.toDouble());
+    if (mpfr_less_p(newValue.v, s.v)) {
         mpfr_sub(q.v, oldValue.v, s.v, MPFR_RNDN);
-    else
+    } else {
         mpfr_mul(q.v, oldValue.v, rate.v, MPFR_RNDN);  // old - new without cancellation
+        Real gap;
+        mpfr_sub(gap.v, newValue.v, s.v, MPFR_RNDN);
+        if (gap.magnitude() > 2 * relative * newValue.magnitude())
+            scale = q.magnitude();
+    }
     if (mpfr_cmp_ui(q.v, 0) < 0)
         mpfr_set_zero(q.v, 1);
-    double scale = std::max(std::fabs(oldValue.toDouble()), q.magnitude());
     // A rate that rounds to 1 takes the whole value in the first period.
     if (mpfr_cmp_d(rate.v, 1 - 4 * epsilon) >= 0)
         scale = std::max(scale, cost);
-    return result(q, 8 * epsilon * (exponentSize + 16), scale);
+    return result(q, relative, scale);
 }
 
 Expected pv(double rate, double nper, double pmt, double fv, double type)

@@ -285,6 +285,7 @@ void SweepTest::financeRegressions_data()
         "PV of 32767 payments at 3 %", "PV of 360 payments at 700 %", "PV of a million periods at 10 %",
         "PV next to rate 0", "PV below -100 %", "SLN(1e308, -1e308, 10)", "SYD(1e308, 0, 2, 1)",
         "SYD of a huge life, last period", "DDB at a tiny rate", "DDB at a rate that rounds to 1",
+        "DDB near a rate of 1", "DDB of a huge cost after many periods", "PV of a subnormal payment",
     };
     for (int i = 0; i < int(std::size(names)); ++i)
         QTest::newRow(names[i]) << i;
@@ -304,6 +305,9 @@ void SweepTest::financeRegressions()
         sydCase(1e300, 0, 1e300, 1e300),
         ddbCase(1e6, 0, 1e20, 1e19, 2),
         ddbCase(1000, 10, 3, 1, 3 * (1 - DBL_EPSILON / 4)),
+        ddbCase(3.8036123516053473e-110, 0, 6.7000716130100741, 6.4804505900731275, 6.6768271918823148),
+        ddbCase(1.9411143575814424e+245, 0, 3.2093940780260768e+17, 90969256917579152, 3852.3299851311913),
+        pvCase(19.638977971537404, -361, 9.288434141815435e-322, 0, 1),
     };
     const FinanceCase& c = cases[index];
     QVERIFY2(!c.expected.refused, qPrintable(c.text));
