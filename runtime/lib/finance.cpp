@@ -141,8 +141,9 @@ double ddb(double cost, double salvage, double life, double period, double facto
         };
         const double oldValue = value(period - 1);
         const double newValue = value(period);
-        // The depreciation of the period, old - new, is old * rate without the cancellation.
-        result = newValue < salvage ? oldValue - salvage : oldValue * rate;
+        // The depreciation of the period, old - new, is old * factor / life without the
+        // cancellation, and without a rate that underflows.
+        result = newValue < salvage ? oldValue - salvage : scaledQuotient({oldValue, factor}, {life});
     }
     result = std::max(result, 0.0);
     requireFinite("DDB", result);

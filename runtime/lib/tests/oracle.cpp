@@ -54,21 +54,37 @@ void shortest(double value, Decimal& d)
         d.scale = 0;
         return;
     }
+    // At each precision the nearest text, and the next one towards the value, which may
+    // read back where the nearest does not.
     char buffer[64];
     for (int precision = 1; precision <= 17; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
-        if (std::strtod(buffer, nullptr) == magnitude)
-            break;
+        std::string digits;
+        const char* p = buffer;
+        for (; *p != 'e'; ++p) {
+            if (*p != '.')
+                digits.push_back(*p);
+        }
+        const long exponent = std::strtol(p + 1, nullptr, 10);
+        mpz_set_str(d.digits.v, digits.c_str(), 10);
+        d.scale = long(digits.size()) - 1 - exponent;
+        const double nearest = std::strtod(buffer, nullptr);
+        if (nearest == magnitude)
+            return;
+        if (nearest < magnitude)
+            mpz_add_ui(d.digits.v, d.digits.v, 1);
+        else
+            mpz_sub_ui(d.digits.v, d.digits.v, 1);
+        const std::string text = d.digits.text() + "e" + std::to_string(-d.scale);
+        if (std::strtod(text.c_str(), nullptr) == magnitude) {
+            // Trailing zeros of a carry (999 + 1) are not digits of the text.
+            while (mpz_divisible_ui_p(d.digits.v, 10) && mpz_sgn(d.digits.v) != 0) {
+                mpz_divexact_ui(d.digits.v, d.digits.v, 10);
+                --d.scale;
+            }
+            return;
+        }
     }
-    std::string digits;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.')
-            digits.push_back(*p);
-    }
-    const long exponent = std::strtol(p + 1, nullptr, 10);
-    mpz_set_str(d.digits.v, digits.c_str(), 10);
-    d.scale = long(digits.size()) - 1 - exponent;
 }
 
 // The exact value m * 2^k of the double as digits * 10^-scale.
@@ -263,6 +279,13 @@ constexpr mpfr_prec_t working = 256;
 constexpr mpfr_prec_t wide = 2400;  // holds any sum or product of two doubles exactly
 constexpr double epsilon = DBL_EPSILON / 2;
 
+// The widest exponent range, so that no intermediate value overflows or underflows.
+[[maybe_unused]] const bool wideRange = [] {
+    mpfr_set_emin(mpfr_get_emin_min());
+    mpfr_set_emax(mpfr_get_emax_max());
+    return true;
+}();
+
 class Real {
 public:
     explicit Real(mpfr_prec_t precision = working) { mpfr_init2(v, precision); mpfr_set_zero(v, 1); }
@@ -296,6 +319,8 @@ Expected result(const Real& exactResult, double relative, double scale)
     const double limit = DBL_MAX / 2;
     Expected e;
     e.tolerance = relative * std::min(scale, DBL_MAX) + 4 * DBL_TRUE_MIN;
+    if (std::isnan(e.tolerance))
+        e.tolerance = 4 * DBL_TRUE_MIN;
     if (std::fabs(halfValue) > limit * (1 + relative))
         return refusal();
     if (std::fabs(halfValue) >= limit * (1 - relative)) {
@@ -363,7 +388,7 @@ Expected ddb(double cost, double salvage, double life, double period, double fac
         mpfr_exp(t.v, t.v, MPFR_RNDN);
         mpfr_mul(newValue.v, c.v, t.v, MPFR_RNDN);
     }
-    const double relative = 8 * epsilon * (exponentSize + 16);
+    const double relative = 8 * epsilon * (std::min(exponentSize, 1e290) + 16);
     // old - salvage cancels, and so may the choice of the branch where new is near salvage:
     // the error is then relative to old.
     double scale = std::fabs(oldValue.toDouble());
@@ -404,12 +429,12 @@ Expected pv(double rate, double nper, double pmt, double fv, double type)
             e.mayRefuse = true;
         return e;
     }
-    double exponentSize = 0;
+    Real logG;
     if (rate > -1) {
         mpfr_log1p(t.v, r.v, MPFR_RNDN);
         mpfr_mul(t.v, t.v, n.v, MPFR_RNDN);
         mpfr_neg(t.v, t.v, MPFR_RNDN);  // log g
-        exponentSize = std::fabs(t.toDouble());
+        mpfr_set(logG.v, t.v, MPFR_RNDN);
         mpfr_exp(g.v, t.v, MPFR_RNDN);
         mpfr_expm1(oneMinusG.v, t.v, MPFR_RNDN);
         mpfr_neg(oneMinusG.v, oneMinusG.v, MPFR_RNDN);
@@ -424,7 +449,20 @@ Expected pv(double rate, double nper, double pmt, double fv, double type)
         Real logBase;
         mpfr_abs(logBase.v, base.v, MPFR_RNDN);
         mpfr_log(logBase.v, logBase.v, MPFR_RNDN);
-        exponentSize = std::fabs(mpfr_get_d(logBase.v, MPFR_RNDN) * nper);
+        mpfr_mul(logG.v, logBase.v, n.v, MPFR_RNDN);
+    }
+    if (!g.finite()) {
+        // Past even MPFR's exponent range: PV = -g (fv - B) - B is finite only for fv = B.
+        Real b, excess;
+        mpfr_mul(timing.v, r.v, ty.v, MPFR_RNDN);
+        mpfr_add_ui(timing.v, timing.v, 1, MPFR_RNDN);
+        mpfr_mul(b.v, p.v, timing.v, MPFR_RNDN);
+        mpfr_div(b.v, b.v, r.v, MPFR_RNDN);
+        mpfr_sub(excess.v, f.v, b.v, MPFR_RNDN);
+        if (!mpfr_zero_p(excess.v))
+            return refusal();
+        mpfr_neg(q.v, b.v, MPFR_RNDN);
+        return result(q, 8 * epsilon * 16, q.magnitude());
     }
     mpfr_mul(timing.v, r.v, ty.v, MPFR_RNDN);
     const bool timingOverflows = std::fabs(timing.toDouble()) > DBL_MAX / 8;
@@ -440,10 +478,23 @@ Expected pv(double rate, double nper, double pmt, double fv, double type)
     mpfr_mul(spread.v, r.v, ty.v, MPFR_RNDN);
     const double timingSize = 1 + std::fabs(spread.toDouble());
     const double timingValue = std::fabs(timing.toDouble());
-    const double annuitySize = timingValue > 0 ? annuity.magnitude() / timingValue * timingSize
+    const double annuitySize = timingValue > 0 ? annuity.magnitude() * (timingSize / timingValue)
                                                : std::fabs(pmt * timingSize * oneMinusG.toDouble() / rate);
     const double terms = std::min(DBL_MAX, future.magnitude() + annuitySize);
-    Expected e = result(q, 8 * epsilon * (exponentSize + 16), terms);
+    // g = (1 + rate)^-nper carries a relative error of |log g| epsilon into what it scales:
+    // |log g| |g| (|fv| + |pmt| (1 + |rate type|) / |rate|).
+    Real gScale, part;
+    mpfr_abs(gScale.v, logG.v, MPFR_RNDN);
+    mpfr_mul(gScale.v, gScale.v, g.v, MPFR_RNDN);
+    mpfr_abs(gScale.v, gScale.v, MPFR_RNDN);
+    mpfr_set_d(part.v, std::fabs(pmt), MPFR_RNDN);
+    mpfr_mul_d(part.v, part.v, timingSize, MPFR_RNDN);
+    mpfr_div_d(part.v, part.v, std::fabs(rate), MPFR_RNDN);
+    mpfr_add_d(part.v, part.v, std::fabs(fv), MPFR_RNDN);
+    mpfr_mul(gScale.v, gScale.v, part.v, MPFR_RNDN);
+    Expected e = result(q, 8 * epsilon * 16, terms);
+    if (gScale.finite())
+        e.tolerance += 8 * epsilon * gScale.toDouble();
     // Terms that overflow on their own may cancel to a finite result the library refuses.
     if (timingOverflows || future.magnitude() > DBL_MAX / 8 || annuity.magnitude() > DBL_MAX / 8)
         e.mayRefuse = true;
