@@ -181,7 +181,7 @@ double pv(double rate, double nper, double pmt, double fv, double type)
         // 1 - g without cancellation near g = 1; (1 - g) / rate for a rate so small that
         // the exponent underflows is nper * log1p(rate) / rate.
         double annuity = 0;
-        if (std::abs(logG) < 1e-250 && sign > 0)
+        if (std::abs(logG) < 1e-250 && rate > -1)
             annuity = scaledQuotient({pmt, timing, nper, std::log1p(rate)}, {rate});
         else
             annuity = scaledQuotient({pmt, timing, sign > 0 ? -std::expm1(logG) : 1 - g}, {rate});

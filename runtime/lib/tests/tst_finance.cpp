@@ -52,6 +52,8 @@ void FinanceTest::results_data()
     QTest::newRow("SYD whose numerator overflows") << Call([] { return rt::syd(1e308, 0, 2, 1); }) << 1e308 * (2.0 / 3);
     QTest::newRow("SYD of a huge life") << Call([] { return rt::syd(1e300, 0, 1e300, 1); }) << 2.0;
     QTest::newRow("DDB at a rate too small for 1 - rate") << Call([] { return rt::ddb(1e6, 0, 1e20, 1); }) << 2e-14;
+    QTest::newRow("DDB whose rate underflows") << Call([] { return rt::ddb(1e300, 0, 1e10, 1, 1e-314); }) << 1e300 * 1e-314 / 1e10;
+    QTest::newRow("PV at -200 % over an even number of periods") << Call([] { return rt::pv(-2, 1e20, -100); }) << 0.0;
     QTest::newRow("PV payments in advance") << Call([] { return rt::pv(0.01, 12, -100, 0, 1); }) << 1136.7628248219;
 }
 
