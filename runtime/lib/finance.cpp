@@ -131,13 +131,11 @@ double ddb(double cost, double salvage, double life, double period, double facto
         const bool large = rate >= 0.5;
         const double keep = (life - factor) / life;
         const double logKeep = large ? std::log(keep) : std::log1p(-rate);
-        // cost * (1 - rate)^k; where that leaves the normal range, cost * e^(k log(1 - rate))
+        // cost * (1 - rate)^k; where the power leaves the normal range, cost * e^(k log(1 - rate))
         // with the power of two kept apart, so that a huge cost keeps a tiny share.
         auto value = [&](double k) {
-            const double direct = cost * (large ? std::pow(keep, k) : std::exp(k * logKeep));
-            if (direct >= DBL_MIN || cost == 0)
-                return direct;
-            return scaledExp(cost, k * logKeep);
+            const double power = large ? std::pow(keep, k) : std::exp(k * logKeep);
+            return power >= DBL_MIN ? cost * power : scaledExp(cost, k * logKeep);
         };
         const double oldValue = value(period - 1);
         const double newValue = value(period);

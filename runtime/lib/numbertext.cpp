@@ -50,7 +50,6 @@ Digits shortestDigits(double value)
     return fromScientificText(buffer, end);
 }
 
-
 bool isZero(const std::string& digits)
 {
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });

@@ -230,7 +230,7 @@ void SweepTest::finance()
     // Any magnitude from the least subnormal to the largest double.
     auto anyMagnitude = [&] { return s.logUniform(-323, 308); };
     QStringList failures;
-    constexpr int count = 20000;
+    constexpr int count = 100000;
     for (int i = 0; i < count && failures.size() < 10; ++i) {
         FinanceCase c;
         if (function == u"SLN") {
@@ -286,6 +286,7 @@ void SweepTest::financeRegressions_data()
         "PV next to rate 0", "PV below -100 %", "SLN(1e308, -1e308, 10)", "SYD(1e308, 0, 2, 1)",
         "SYD of a huge life, last period", "DDB at a tiny rate", "DDB at a rate that rounds to 1",
         "DDB near a rate of 1", "DDB of a huge cost after many periods", "PV of a subnormal payment",
+        "DDB of a huge cost whose share passes the subnormal range",
     };
     for (int i = 0; i < int(std::size(names)); ++i)
         QTest::newRow(names[i]) << i;
@@ -308,6 +309,7 @@ void SweepTest::financeRegressions()
         ddbCase(3.8036123516053473e-110, 0, 6.7000716130100741, 6.4804505900731275, 6.6768271918823148),
         ddbCase(1.9411143575814424e+245, 0, 3.2093940780260768e+17, 90969256917579152, 3852.3299851311913),
         pvCase(19.638977971537404, -361, 9.288434141815435e-322, 0, 1),
+        ddbCase(8.5961786208855364e+105, 0, 7532, 1119, 3620.7171558781524),
     };
     const FinanceCase& c = cases[index];
     QVERIFY2(!c.expected.refused, qPrintable(c.text));
