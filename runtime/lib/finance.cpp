@@ -183,7 +183,9 @@ double pv(double rate, double nper, double pmt, double fv, double type)
             annuity = scaledQuotient({pmt, timing, nper, std::log1p(rate)}, {rate});
         else
             annuity = scaledQuotient({pmt, timing, sign > 0 ? -std::expm1(logG) : 1 - g}, {rate});
-        result = -(scaledQuotient({fv, g}, {}) + annuity);
+        // fv * g from log g where g itself is below the normal range.
+        const double future = std::abs(g) >= DBL_MIN ? scaledQuotient({fv, g}, {}) : sign * scaledExp(fv, logG);
+        result = -(future + annuity);
     } else {
         // g itself overflows: PV = -g * (fv - B) - B with B = pmt * timing / rate, finite
         // only where fv - B is small enough. PV is linear in fv and pmt: both are scaled

@@ -286,7 +286,7 @@ void SweepTest::financeRegressions_data()
         "PV next to rate 0", "PV below -100 %", "SLN(1e308, -1e308, 10)", "SYD(1e308, 0, 2, 1)",
         "SYD of a huge life, last period", "DDB at a tiny rate", "DDB at a rate that rounds to 1",
         "DDB near a rate of 1", "DDB of a huge cost after many periods", "PV of a subnormal payment",
-        "DDB of a huge cost whose share passes the subnormal range",
+        "DDB of a huge cost whose share passes the subnormal range", "PV whose growth passes the subnormal range",
     };
     for (int i = 0; i < int(std::size(names)); ++i)
         QTest::newRow(names[i]) << i;
@@ -310,6 +310,7 @@ void SweepTest::financeRegressions()
         ddbCase(1.9411143575814424e+245, 0, 3.2093940780260768e+17, 90969256917579152, 3852.3299851311913),
         pvCase(19.638977971537404, -361, 9.288434141815435e-322, 0, 1),
         ddbCase(8.5961786208855364e+105, 0, 7532, 1119, 3620.7171558781524),
+        pvCase(103.56, 156, -3.8352696155795753e-305, -3276.0220429883634, 0),
     };
     const FinanceCase& c = cases[index];
     QVERIFY2(!c.expected.refused, qPrintable(c.text));
