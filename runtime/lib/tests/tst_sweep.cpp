@@ -287,6 +287,7 @@ void SweepTest::financeRegressions_data()
         "SYD of a huge life, last period", "DDB at a tiny rate", "DDB at a rate that rounds to 1",
         "DDB near a rate of 1", "DDB of a huge cost after many periods", "PV of a subnormal payment",
         "DDB of a huge cost whose share passes the subnormal range", "PV whose growth passes the subnormal range",
+        "PV of a future value past a growth that vanishes",
     };
     for (int i = 0; i < int(std::size(names)); ++i)
         QTest::newRow(names[i]) << i;
@@ -311,6 +312,7 @@ void SweepTest::financeRegressions()
         pvCase(19.638977971537404, -361, 9.288434141815435e-322, 0, 1),
         ddbCase(8.5961786208855364e+105, 0, 7532, 1119, 3620.7171558781524),
         pvCase(103.56, 156, -3.8352696155795753e-305, -3276.0220429883634, 0),
+        pvCase(1.5525180923007089e+231, 1.9999999999999736, 7.2902345975214217e-304, 3.9360993921919682e+261, 0),
     };
     const FinanceCase& c = cases[index];
     QVERIFY2(!c.expected.refused, qPrintable(c.text));
