@@ -172,7 +172,11 @@ double pv(double rate, double nper, double pmt, double fv, double type)
         logG = -nper * std::log(-base);
         sign = std::fmod(nper, 2) == 0 ? 1 : -1;
     }
+    // timing / rate; where rate * type overflows, type alone, to far below a rounding.
     const double timing = 1 + rate * type;
+    const bool timingOverflows = !std::isfinite(timing) && std::isfinite(type);
+    const double timingFactor = timingOverflows ? type : timing;
+    const double timingDivisor = timingOverflows ? 1 : rate;
     double result = 0;
     if (logG < std::log(std::numeric_limits<double>::max())) {
         const double g = sign * std::exp(logG);
@@ -180,9 +184,9 @@ double pv(double rate, double nper, double pmt, double fv, double type)
         // the exponent underflows is nper * log1p(rate) / rate.
         double annuity = 0;
         if (std::abs(logG) < 1e-250 && rate > -1)
-            annuity = scaledQuotient({pmt, timing, nper, std::log1p(rate)}, {rate});
+            annuity = scaledQuotient({pmt, timingFactor, nper, std::log1p(rate)}, {timingDivisor});
         else
-            annuity = scaledQuotient({pmt, timing, sign > 0 ? -std::expm1(logG) : 1 - g}, {rate});
+            annuity = scaledQuotient({pmt, timingFactor, sign > 0 ? -std::expm1(logG) : 1 - g}, {timingDivisor});
         // fv * g from log g where g itself is below the normal range.
         const double future = std::abs(g) >= DBL_MIN ? scaledQuotient({fv, g}, {}) : sign * scaledExp(fv, logG);
         result = -(future + annuity);
@@ -194,7 +198,7 @@ double pv(double rate, double nper, double pmt, double fv, double type)
         std::frexp(std::max(std::abs(fv), std::abs(pmt)), &shift);
         shift = -shift;
         const double fvScaled = std::ldexp(fv, shift);
-        const double bScaled = scaledQuotient({std::ldexp(pmt, shift), timing}, {rate});
+        const double bScaled = scaledQuotient({std::ldexp(pmt, shift), timingFactor}, {timingDivisor});
         const double excess = fvScaled - bScaled;
         double grown = 0;
         if (excess != 0) {

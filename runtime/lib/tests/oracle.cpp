@@ -465,7 +465,6 @@ Expected pv(double rate, double nper, double pmt, double fv, double type)
         return result(q, 8 * epsilon * 16, q.magnitude());
     }
     mpfr_mul(timing.v, r.v, ty.v, MPFR_RNDN);
-    const bool timingOverflows = std::fabs(timing.toDouble()) > DBL_MAX / 8;
     mpfr_add_ui(timing.v, timing.v, 1, MPFR_RNDN);
     mpfr_mul(annuity.v, p.v, timing.v, MPFR_RNDN);
     mpfr_mul(annuity.v, annuity.v, oneMinusG.v, MPFR_RNDN);
@@ -496,7 +495,7 @@ Expected pv(double rate, double nper, double pmt, double fv, double type)
     if (gScale.finite())
         e.tolerance += 8 * epsilon * gScale.toDouble();
     // Terms that overflow on their own may cancel to a finite result the library refuses.
-    if (timingOverflows || future.magnitude() > DBL_MAX / 8 || annuity.magnitude() > DBL_MAX / 8)
+    if (future.magnitude() > DBL_MAX / 8 || annuity.magnitude() > DBL_MAX / 8)
         e.mayRefuse = true;
     return e;
 }

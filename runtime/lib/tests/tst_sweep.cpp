@@ -287,7 +287,8 @@ void SweepTest::financeRegressions_data()
         "SYD of a huge life, last period", "DDB at a tiny rate", "DDB at a rate that rounds to 1",
         "DDB near a rate of 1", "DDB of a huge cost after many periods", "PV of a subnormal payment",
         "DDB of a huge cost whose share passes the subnormal range", "PV whose growth passes the subnormal range",
-        "PV of a future value past a growth that vanishes",
+        "PV of a future value past a growth that vanishes", "PV of nothing whose rate times type overflows",
+        "PV in advance whose rate times type overflows",
     };
     for (int i = 0; i < int(std::size(names)); ++i)
         QTest::newRow(names[i]) << i;
@@ -313,6 +314,8 @@ void SweepTest::financeRegressions()
         ddbCase(8.5961786208855364e+105, 0, 7532, 1119, 3620.7171558781524),
         pvCase(103.56, 156, -3.8352696155795753e-305, -3276.0220429883634, 0),
         pvCase(1.5525180923007089e+231, 1.9999999999999736, 7.2902345975214217e-304, 3.9360993921919682e+261, 0),
+        pvCase(3.5316651576347348e+284, -1.2773365870756533e+294, 0, 0, 1.7599954113071579e+127),
+        pvCase(1e300, 3, -100, 0, 1e10),
     };
     const FinanceCase& c = cases[index];
     QVERIFY2(!c.expected.refused, qPrintable(c.text));
