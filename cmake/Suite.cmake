@@ -39,5 +39,23 @@ function(suite_program name)
   add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  # Full RELRO: the relocations are resolved at start-up and their table made read-only.
+  target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
+  # Installed as formsuite-NAME, which cannot clash with another package's command.
+  install(PROGRAMS $<TARGET_FILE:${name}> DESTINATION bin RENAME formsuite-${name} COMPONENT programs)
+  # Stripped as dh_strip strips programs, with --strip or under cpack.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/formsuite-${name}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()" COMPONENT programs)
+endfunction()
+
+# suite_install_needs_built(TARGET...): installing stops before it puts any file in place when
+# one of the targets is not built, and names the command that builds what is installed.
+function(suite_install_needs_built)
+  foreach(target IN LISTS ARGN)
+    install(CODE "if(NOT EXISTS \"$<TARGET_FILE:${target}>\")
+    message(FATAL_ERROR \"${target} is not built; build what is installed first: cmake --build ${PROJECT_BINARY_DIR} --target programs --parallel $(nproc)\")
+  endif()" COMPONENT programs)
+  endforeach()
 endfunction()

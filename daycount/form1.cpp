@@ -50,8 +50,8 @@ void Form1::Form_Initialize()
     setWidth(7000);
     setHeight(3000);
 
-    Calendar1->setProperty("Top", float(0));
-    Calendar1->setProperty("Left", float(3000));
+    Calendar1->setTop(0);
+    Calendar1->setLeft(3000);
 
     Label1->setTop(2200);
     Label1->setLeft(3000);
@@ -77,7 +77,7 @@ void Form1::Form_Initialize()
     Line3->setBorderWidth(3);
 
     ReferenceDate = rt::DateValue(22053);
-    Calendar1->setProperty("Value", ReferenceDate.date());
+    Calendar1->setValue(ReferenceDate.date());
 }
 
 void Form1::Form_Load()
@@ -134,5 +134,5 @@ QString Form1::DayCountText(bool HasPassed)
 
 void Form1::Calendar1_Click()
 {
-    ReferenceDate = rt::toDate(Calendar1->property("Value"));
+    ReferenceDate = rt::toDate(Calendar1->Value());
 }

@@ -137,12 +137,12 @@ void Form1::Command1_Click()
         period = rt::toInteger(Text4->Text());
 
     if (cost < salvage) {
-        rt::msgBox(u"Остаток больше начальной стоимости"_s, 48, u"Амортизация"_s);
+        rt::msgBox(u"Остаток больше начальной стоимости"_s, rt::MsgBoxExclamation, u"Амортизация"_s);
         Text1->SetFocus();
         return;
     }
     if (life < period) {
-        rt::msgBox(u"Время полной амортизации меньше периода"_s, 48, u"Амортизация"_s);
+        rt::msgBox(u"Время полной амортизации меньше периода"_s, rt::MsgBoxExclamation, u"Амортизация"_s);
         Text3->SetFocus();
         return;
     }

@@ -66,22 +66,22 @@ void Form1::Command1_Click()
     const QString title = u"Маргинальная ставка"_s;
 
     if (!rt::isNumeric(Text1->Text())) {
-        rt::msgBox(u"Ошибка в числе выплат"_s, 64, title);
+        rt::msgBox(u"Ошибка в числе выплат"_s, rt::MsgBoxInformation, title);
         Text1->SetFocus();
         return;
     }
     if (!rt::isNumeric(Text2->Text())) {
-        rt::msgBox(u"Ошибка в размере ссуды"_s, 64, title);
+        rt::msgBox(u"Ошибка в размере ссуды"_s, rt::MsgBoxInformation, title);
         Text2->SetFocus();
         return;
     }
     if (!rt::isNumeric(Text3->Text())) {
-        rt::msgBox(u"Ошибка в размере одной выплаты"_s, 64, title);
+        rt::msgBox(u"Ошибка в размере одной выплаты"_s, rt::MsgBoxInformation, title);
         Text3->SetFocus();
         return;
     }
     if (!rt::isNumeric(Text4->Text())) {
-        rt::msgBox(u"Ошибка в процентной ставке"_s, 64, title);
+        rt::msgBox(u"Ошибка в процентной ставке"_s, rt::MsgBoxInformation, title);
         Text4->SetFocus();
         return;
     }
@@ -93,7 +93,7 @@ void Form1::Command1_Click()
 
     const double total = double(payments) * payment;
     if (total < loan) {
-        rt::msgBox(u"Возвращается на "_s + rt::format(loan - total, u"Fixed") + u" меньше размера ссуды"_s, 48, title);
+        rt::msgBox(u"Возвращается на "_s + rt::format(loan - total, u"Fixed") + u" меньше размера ссуды"_s, rt::MsgBoxExclamation, title);
         Text1->SetFocus();
         return;
     }
@@ -123,7 +123,7 @@ void Form1::Command1_Click()
     }
 
     if (!found) {
-        rt::msgBox(u"Не удалось найти маргинальную ставку"_s, 48, title);
+        rt::msgBox(u"Не удалось найти маргинальную ставку"_s, rt::MsgBoxExclamation, title);
         return;
     }
 

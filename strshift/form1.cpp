@@ -6,9 +6,24 @@
 #include "runtime/host/textbox.h"
 #include "runtime/lib/codepage.h"
 #include "runtime/lib/conversion.h"
+#include "runtime/lib/error.h"
 #include "runtime/lib/strings.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The text's length as the 16-bit count the handlers work with. A longer text fails as
+// the conversion would (error 6), with a report that speaks of the text.
+int16_t lengthOf(const QString& text)
+{
+    const qsizetype n = rt::length(text);
+    if (n > 32767)
+        throw rt::RuntimeError(rt::Overflow, u"Текст длиннее 32767 символов (в нем %1)"_s.arg(n));
+    return rt::toInteger(double(n));
+}
+
+} // namespace
 
 Form1::Form1() : rt::Form(4680, 3195)
 {
@@ -57,7 +72,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     const QString s = Text1->Text();
-    const int16_t n = rt::toInteger(double(rt::length(s)));
+    const int16_t n = lengthOf(s);
     if (n > 1) {
         const QString lastTwo = rt::mid(s, n - 1, n);
         const QString rest = rt::mid(s, 1, n - 2);
@@ -70,7 +85,7 @@ void Form1::Command2_Click()
 void Form1::Command3_Click()
 {
     const QString input = Text1->Text();
-    const int16_t n = rt::toInteger(double(rt::length(input)));
+    const int16_t n = lengthOf(input);
     QString output = rt::spaces(n);
     const int16_t shift = 2;
 
@@ -88,6 +103,8 @@ void Form1::Command3_Click()
     }
 
     // Russian letters in CP1251: А-Я 192-223, а-я 224-255; Ё (168) and ё (184) lie outside.
+    // A character's code is read in its composed form, so "и" with a combining breve is "й";
+    // a letter with a mark that no CP1251 letter carries reads as "?" and stays a blank.
     for (int i = 1; i <= n; ++i) {
         const QString current = rt::mid(input, i, 1);
         const int16_t c = int16_t(rt::ansiCode(current));

@@ -3,6 +3,7 @@ suite_packages=(
   cmake g++ make qt6-base-dev qt6-translations-l10n
   xvfb xauth x11-apps xdotool netpbm fonts-dejavu-core libbenchmark-dev
   desktop-file-utils binutils dpkg-dev libmpfr-dev
+  appstream lintian librsvg2-bin libxml2-utils man-db
 )
 
 suite_install_deps() {

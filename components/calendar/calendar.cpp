@@ -17,6 +17,8 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(contai
     setVerticalHeaderFormat(NoVerticalHeader);
     setHorizontalHeaderFormat(ShortDayNames);
     setDateEditEnabled(false);
+    // The days a date value can hold; the page shows the days beyond them but offers none.
+    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
 
     page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     page_->installEventFilter(this);
@@ -74,17 +76,27 @@ void Calendar::dayClicked()
     emit Click();
 }
 
-// Without a date the page ignores the mouse and the arrow keys. A press on a day picks
-// that day, as it does on a page with a date, so it gives the calendar its date back
+// A day of the range stands at this point of the page's viewport: the days beyond the
+// range, and the row of weekday names, are cells the page does not enable.
+bool Calendar::offersDayAt(QPoint point) const
+{
+    const QModelIndex cell = page_->indexAt(point);
+    return cell.isValid() && (cell.flags() & Qt::ItemIsEnabled);
+}
+
+// Without a date the page ignores the mouse and the arrow keys. A press on a day it offers
+// picks that day, as it does on a page with a date, so it gives the calendar its date back
 // before the page sees it; the arrow keys then start from the day it last held.
 bool Calendar::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && offersDayAt(mouse->position().toPoint()))
             setHasDate(true);
         return false;
+    }
     case QEvent::KeyPress:
         break;
     default:

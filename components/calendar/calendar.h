@@ -17,6 +17,9 @@ namespace rt {
 // value or a null QDate leaves the calendar without a date; anything else raises the
 // conversion's run-time error and changes nothing.
 //
+// The page offers the days from 1 January 100 to 31 December 9999, those a date value
+// holds; a click on a day beyond them picks nothing and raises no Click.
+//
 // Click is raised when the user clicks a day, and when the user presses Enter or Space on
 // the page (a day picked with the arrow keys). Turning the page to another month or year
 // raises none.
@@ -50,6 +53,7 @@ private:
     void setHasDate(bool hasDate);
 
     void clearHighlight();
+    bool offersDayAt(QPoint point) const;
 
     QAbstractItemView* page_;
     bool hasDate_ = true;

@@ -53,6 +53,8 @@ private slots:
     void labelAtStart();
     void clickOnDay_data();
     void clickOnDay();
+    void clickAtTheEndsOfTheScale_data();
+    void clickAtTheEndsOfTheScale();
     void keyboardPick();
     void midnightTurnsLeftIntoPassed();
     void monthChangeRaisesNoClick();
@@ -332,6 +334,48 @@ void DaycountTest::clickOnDay()
     clickDay(Saturday.date().addDays(offset));
     QCOMPARE(calendar()->property("Value").toDate(), Saturday.date().addDays(offset));
     QCOMPARE(caption(), before);
+    tick();
+    QCOMPARE(caption(), text);
+    QVERIFY(dialogs->shown().isEmpty());
+}
+
+void DaycountTest::clickAtTheEndsOfTheScale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QDate>("page");  // the month the calendar shows
+    QTest::addColumn<QString>("text");
+    const QString atStart = u"От 17.05.1960 до 21.12.2024 прошло 23594 дней"_s;
+    QTest::newRow("30 December 1899, the first day of the scale")
+        << u"ru_RU"_s << QDate(1899, 12, 30) << QDate(1899, 12, 1) << u"От 30.12.1899 до 21.12.2024 прошло 45647 дней"_s;
+    QTest::newRow("30 December 1899 on en_US")
+        << u"en_US"_s << QDate(1899, 12, 30) << QDate(1899, 12, 1) << u"От 12/30/1899 до 12/21/2024 прошло 45647 дней"_s;
+    QTest::newRow("31 December 1899")
+        << u"ru_RU"_s << QDate(1899, 12, 31) << QDate(1899, 12, 1) << u"От 31.12.1899 до 21.12.2024 прошло 45646 дней"_s;
+    QTest::newRow("1 January 100, the first day offered")
+        << u"ru_RU"_s << QDate(100, 1, 1) << QDate(100, 1, 1) << u"От 01.01.0100 до 21.12.2024 прошло 703081 дней"_s;
+    QTest::newRow("31 December 9999, the last day offered")
+        << u"ru_RU"_s << QDate(9999, 12, 31) << QDate(9999, 12, 1) << u"От 21.12.2024 до 31.12.9999 осталось 2912818 дней"_s;
+    QTest::newRow("31 December 99 is not offered") << u"ru_RU"_s << QDate(99, 12, 31) << QDate(100, 1, 1) << atStart;
+    QTest::newRow("1 January 10000 is not offered") << u"ru_RU"_s << QDate(10000, 1, 1) << QDate(9999, 12, 1) << atStart;
+}
+
+// A click on a day at either end of the date scale, or just beyond it: the label reads
+// both dates alike, and a day the calendar does not offer changes nothing.
+void DaycountTest::clickAtTheEndsOfTheScale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, day);
+    QFETCH(QDate, page);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    start();
+    tick();
+    const QPoint cell = page.month() == day.month()
+                            ? calendartest::dayCell(calendar(), day)
+                            : calendartest::neighbourCell(calendar(), page.year(), page.month(), day);
+    QVERIFY(!cell.isNull());
+    QTest::mouseClick(calendartest::page(calendar())->viewport(), Qt::LeftButton, {}, cell);
     tick();
     QCOMPARE(caption(), text);
     QVERIFY(dialogs->shown().isEmpty());

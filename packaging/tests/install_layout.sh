@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Puts the suite into a scratch root and checks that every file is in its place: the eight
-# programs with their version records, a valid desktop entry and an icon for each.
+# Puts the suite into a scratch root and checks that every file is in its place under its
+# installed name: the eight programs with their version records, and for each a valid
+# desktop entry, an icon, AppStream metadata and a manual page.
 #
 #   install_layout.sh install BUILD   — as `cmake --install` puts it
-#   install_layout.sh package BUILD   — as the Debian package unpacks it; one of its
-#                                       programs is then started from there
+#   install_layout.sh package BUILD   — as the Debian package unpacks it; lintian then
+#                                       checks the package, and every program is started
+#                                       from the unpacked files
 set -euo pipefail
 mode=$1
 build=$2
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+read -ra programs <<<"$(sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' "$source_dir/cmake/Programs.cmake")"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
@@ -16,10 +20,9 @@ case $mode in
   install)
     DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null ;;
   package)
-    (cd "$build" && cpack -G DEB -B "$scratch/deb" >/dev/null)
+    (cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
     deb=$(ls "$scratch"/deb/*.deb)
-    dpkg-deb -x "$deb" "$root"
-    dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "FAIL: package depends on no Qt"; exit 1; } ;;
+    dpkg-deb -x "$deb" "$root" ;;
   *) echo "usage: $0 install|package BUILD" >&2; exit 2 ;;
 esac
 
@@ -28,19 +31,72 @@ check() {
   checks=$((checks + 1))
   if ! eval "$2"; then echo "FAIL: $1"; failures=$((failures + 1)); fi
 }
-for program in deprecalc marginrate daycount strshift weekspin fmtgallery threebuttons greeter; do
-  bin=$root/usr/bin/$program
-  check "$program is installed" "[ -x '$bin' ]"
+# key FILE KEY: the value of KEY in a desktop entry
+key() { sed -n "s/^$2=//p" "$1"; }
+# metainfo_values FILE XPATH: the texts that XPATH selects, one a line
+metainfo_values() { xmllint --xpath "$2" "$1" 2>/dev/null | sed 's/></>\n</g' | sed 's/<[^>]*>//g'; }
+
+share=$root/usr/share
+for program in "${programs[@]}"; do
+  name=formsuite-$program
+  bin=$root/usr/bin/$name
+  check "$program is installed as $name" "[ -x '$bin' ] && [ ! -e '$root/usr/bin/$program' ]"
   [ -x "$bin" ] || continue
   record=$(readelf -p .version_record "$bin" 2>/dev/null)
   check "$program version record" "grep -q 'FileVersion=1.0.0.0' <<<'$record' && grep -q 'ProductVersion=1.0.0.0' <<<'$record' && grep -q 'ProductName=$program' <<<'$record' && grep -q 'InternalName=$program' <<<'$record'"
-  entry=$root/usr/share/applications/$program.desktop
+
+  entry=$share/applications/$name.desktop
   check "$program desktop entry" "[ -f '$entry' ] && desktop-file-validate '$entry' && grep -q '^X-AppVersion=1.00$' '$entry'"
-  check "$program icon" "[ -f '$root/usr/share/icons/hicolor/scalable/apps/$program.svg' ]"
+  [ -f "$entry" ] || continue
+  check "$program desktop entry starts $name with its icon" "[ \"\$(key '$entry' Exec)\" = $name ] && [ \"\$(key '$entry' Icon)\" = $name ]"
+  for k in Name 'Name\[ru\]' Comment 'Comment\[ru\]' Keywords 'Keywords\[ru\]'; do
+    check "$program desktop entry has ${k//\\/}" "[ -n \"\$(key '$entry' '$k')\" ]"
+  done
+
+  icon=$share/icons/hicolor/scalable/apps/$name.svg
+  check "$program icon is drawn without text" "[ -f '$icon' ] && ! grep -q '<text' '$icon'"
+  check "$program icon renders" "rsvg-convert -w 16 -h 16 '$icon' -o '$scratch/icon.png' && rsvg-convert -w 256 -h 256 '$icon' -o '$scratch/icon.png'"
+
+  metainfo=$share/metainfo/invalid.formsuite.$program.metainfo.xml
+  check "$program metainfo is valid" "[ -f '$metainfo' ] && appstreamcli validate --no-net '$metainfo' >'$scratch/validate' || { cat '$scratch/validate'; false; }"
+  [ -f "$metainfo" ] || continue
+  check "$program metainfo launches its desktop entry" \
+    "[ \"\$(metainfo_values '$metainfo' '//launchable[@type=\"desktop-id\"]')\" = $name.desktop ]"
+  check "$program metainfo has the categories of its desktop entry" \
+    "[ \"\$(metainfo_values '$metainfo' '//categories/category' | paste -sd ';')\" = \"\$(key '$entry' Categories | sed 's/;\$//')\" ]"
+  check "$program metainfo names it as its desktop entry does" \
+    "[ \"\$(metainfo_values '$metainfo' '/component/name[not(@xml:lang)]')\" = \"\$(key '$entry' Name)\" ] && [ \"\$(metainfo_values '$metainfo' '/component/name[@xml:lang=\"ru\"]')\" = \"\$(key '$entry' 'Name\[ru\]')\" ]"
+  check "$program metainfo sums it up as its desktop entry does" \
+    "[ \"\$(metainfo_values '$metainfo' '/component/summary[not(@xml:lang)]')\" = \"\$(key '$entry' Comment)\" ] && [ \"\$(metainfo_values '$metainfo' '/component/summary[@xml:lang=\"ru\"]')\" = \"\$(key '$entry' 'Comment\[ru\]')\" ]"
+  check "$program metainfo has the release 1.0.0.0" \
+    "[ -n \"\$(xmllint --xpath '//releases/release[@version=\"1.0.0.0\"]/@date' '$metainfo' 2>/dev/null)\" ]"
+
+  manual=$share/man/man1/$name.1.gz
+  check "$program manual page" "[ -f '$manual' ] && gzip -t '$manual' && zcat '$manual' | grep -q '^formsuite-$program \\\\- ' && [ -z \"\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$manual' 2>&1 >/dev/null)\" ]"
 done
+check "the installed tree is valid AppStream" "appstreamcli validate-tree --no-net '$root/usr' >'$scratch/validate' || { cat '$scratch/validate'; false; }"
+
 if [ "$mode" = package ]; then
-  check "deprecalc starts from the package" \
-    "QT_QPA_PLATFORM=offscreen SUITE_EXIT_WHEN_SHOWN=1 timeout 20 '$root/usr/bin/deprecalc' >/dev/null 2>&1"
+  check "package depends on Qt" "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+  # lintian, as root, says that it would rather not run as root: on standard error, not read.
+  check "lintian reports nothing" "lintian --pedantic '$deb' 2>/dev/null >'$scratch/lintian'; [ ! -s '$scratch/lintian' ] || { cat '$scratch/lintian'; false; }"
+  # Each program, started from the package, is still running after three seconds (timeout's
+  # status 124) and has said nothing on standard error. The offscreen platform itself warns
+  # that it cannot pass on the size hints of a fixed-size window, such as a message box.
+  runtime=$scratch/runtime
+  mkdir -m 700 "$runtime"
+  for program in "${programs[@]}"; do
+    (status=0
+     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime timeout 3 "$root/usr/bin/formsuite-$program" \
+       >/dev/null 2>"$scratch/$program.err" || status=$?
+     echo $status >"$scratch/$program.status") &
+  done
+  wait
+  for program in "${programs[@]}"; do
+    check "formsuite-$program starts from the package and stays up" "[ \"\$(cat '$scratch/$program.status')\" = 124 ]"
+    sed -i '/^This plugin does not support propagateSizeHints()$/d' "$scratch/$program.err"
+    check "formsuite-$program starts without a message" "[ ! -s '$scratch/$program.err' ] || { cat '$scratch/$program.err'; false; }"
+  done
 fi
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

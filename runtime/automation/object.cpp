@@ -11,8 +11,6 @@ namespace rt {
 
 namespace {
 
-constexpr int ObjectRequired = 424;
-
 [[noreturn]] void noSuchMember(const QString& detail)
 {
     throw RuntimeError(NoSuchMember, detail);

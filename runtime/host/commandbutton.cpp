@@ -41,7 +41,7 @@ void CommandButton::setDefault(bool isDefault)
 {
     touch();
     if (isDefault)
-        clearOnSiblings("Default");
+        clearOnSiblings(&CommandButton::setDefault);
     QPushButton::setDefault(isDefault);
 }
 
@@ -55,7 +55,7 @@ void CommandButton::setCancel(bool isCancel)
 {
     touch();
     if (isCancel)
-        clearOnSiblings("Cancel");
+        clearOnSiblings(&CommandButton::setCancel);
     cancel_ = isCancel;
 }
 
@@ -79,14 +79,14 @@ void CommandButton::paintEvent(QPaintEvent*)
     painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
 }
 
-void CommandButton::clearOnSiblings(const char* property)
+void CommandButton::clearOnSiblings(void (CommandButton::*setter)(bool))
 {
     Form* form = hostForm(this);
     if (!form)
         return;
     for (CommandButton* other : form->findChildren<CommandButton*>()) {
         if (other != this)
-            other->setProperty(property, false);
+            (other->*setter)(false);
     }
 }
 

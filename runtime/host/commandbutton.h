@@ -42,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void clearOnSiblings(const char* property);
+    void clearOnSiblings(void (CommandButton::*setter)(bool));
 
     bool cancel_ = false;
 };

@@ -1,5 +1,6 @@
 #include "runtime/host/dialogs.h"
 
+#include "runtime/host/form.h"
 #include "runtime/lib/error.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ QWidget* dialogParent()
     if (QWidget* window = QApplication::activeWindow())
         return window;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == QLatin1String("Form1"))
+        if (widget->isVisible() && qobject_cast<Form*>(widget))
             return widget;
     }
     return nullptr;

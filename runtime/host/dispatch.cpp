@@ -40,9 +40,9 @@ void dispatch(const QObject* sender, const std::function<void()>& handler)
     } catch (const RuntimeError& error) {
         reportError(error);
     } catch (const std::bad_alloc&) {
-        reportError(RuntimeError(7, QStringLiteral("Недостаточно памяти"), QString()));
+        reportError(RuntimeError(OutOfMemory, QStringLiteral("Недостаточно памяти"), QString()));
     } catch (const std::exception& error) {
-        reportError(RuntimeError(51, QStringLiteral("Внутренняя ошибка"),
+        reportError(RuntimeError(InternalError, QStringLiteral("Внутренняя ошибка"),
                                  QString::fromLocal8Bit(error.what())));
     }
 }

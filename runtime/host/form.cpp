@@ -1,5 +1,6 @@
 #include "runtime/host/form.h"
 
+#include "runtime/host/commandbutton.h"
 #include "runtime/host/graphicalcontrol.h"
 #include "runtime/host/printlayout.h"
 #include "runtime/lib/error.h"
@@ -28,14 +29,6 @@ Form::Form(double clientWidth, double clientHeight)
     resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
 }
 
-// Shapes and lines call back into the form as they go, so they go while it is still whole.
-Form::~Form()
-{
-    const std::vector<GraphicalControl*> controls = graphical_;
-    for (GraphicalControl* control : controls)
-        delete control;
-}
-
 void Form::start()
 {
     described_ = true;
@@ -45,13 +38,13 @@ void Form::start()
         Show();
 }
 
-void Form::touch()
+void Form::touch() const
 {
     if (described_ && !loaded_ && !loading_ && !unloaded_)
         load();
 }
 
-void Form::load()
+void Form::load() const
 {
     loading_ = true;
     emit Load();
@@ -61,7 +54,7 @@ void Form::load()
 
 QString Form::Caption() const
 {
-    const_cast<Form*>(this)->touch();
+    touch();
     return windowTitle();
 }
 
@@ -73,7 +66,7 @@ void Form::setCaption(const QString& caption)
 
 double Form::Width() const
 {
-    const_cast<Form*>(this)->touch();
+    touch();
     // The size set by code reads back as set while the window shows it.
     if (isVisible() && !(outerWidth_ && twipsToPixels(*outerWidth_) == frameGeometry().width()))
         return pixelsToTwips(frameGeometry().width());
@@ -82,7 +75,7 @@ double Form::Width() const
 
 double Form::Height() const
 {
-    const_cast<Form*>(this)->touch();
+    touch();
     if (isVisible() && !(outerHeight_ && twipsToPixels(*outerHeight_) == frameGeometry().height()))
         return pixelsToTwips(frameGeometry().height());
     return outerHeight_.value_or(pixelsToTwips(height()));
@@ -115,7 +108,7 @@ void Form::applyOuterSize()
 
 QColor Form::BackColor() const
 {
-    const_cast<Form*>(this)->touch();
+    touch();
     return palette().color(QPalette::Window);
 }
 
@@ -130,6 +123,7 @@ void Form::setBackColor(const QColor& color)
 
 bool Form::MaxButton() const
 {
+    touch();
     return windowFlags().testFlag(Qt::WindowMaximizeButtonHint) || !windowFlags().testFlag(Qt::CustomizeWindowHint);
 }
 
@@ -149,6 +143,7 @@ void Form::setMaxButton(bool shown)
 
 int Form::StartUpPosition() const
 {
+    touch();
     return 3;
 }
 
@@ -195,22 +190,22 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::applyTabOrder()
 {
-    std::vector<QWidget*> order;
-    for (QWidget* control : tabControls_) {
-        if (control->property("TabIndex").toInt() >= 0)
+    std::vector<Control*> order;
+    for (Control* control : tabControls_) {
+        if (control->TabIndex() >= 0)
             order.push_back(control);
     }
-    std::stable_sort(order.begin(), order.end(), [](QWidget* a, QWidget* b) {
-        return a->property("TabIndex").toInt() < b->property("TabIndex").toInt();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
     tabControls_ = std::move(order);
 }
 
 void Form::focusFirstControl()
 {
-    for (QWidget* control : tabControls_) {
+    for (const Control* entry : tabControls_) {
+        QWidget* control = entry->widget();
         if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this)) {
             control->setFocus(Qt::TabFocusReason);
             return;
@@ -218,10 +213,10 @@ void Form::focusFirstControl()
     }
 }
 
-QPushButton* Form::buttonWith(const char* property) const
+QPushButton* Form::buttonWith(bool (CommandButton::*setting)() const) const
 {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        if (button->property(property).toBool() && button->isEnabled() && button->isVisibleTo(this))
+    for (CommandButton* button : findChildren<CommandButton*>()) {
+        if ((button->*setting)() && button->isEnabled() && button->isVisibleTo(this))
             return button;
     }
     return nullptr;
@@ -239,7 +234,7 @@ void Form::keyPressEvent(QKeyEvent* event)
         if (enter)
             button = qobject_cast<QPushButton*>(focusWidget());
         if (!button)
-            button = buttonWith(enter ? "Default" : "Cancel");
+            button = buttonWith(enter ? &CommandButton::Default : &CommandButton::Cancel);
         if (button) {
             button->click();
             event->accept();
@@ -270,11 +265,13 @@ QStringList Form::printedLines() const
 
 double Form::CurrentX() const
 {
+    touch();
     return printPosition_.x();
 }
 
 double Form::CurrentY() const
 {
+    touch();
     return printPosition_.y();
 }
 
@@ -312,18 +309,13 @@ void Form::paintEvent(QPaintEvent*)
     QPainter painter(this);
     paintPrintedText(painter);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const GraphicalControl* control : graphical_)
+    for (const GraphicalControl* control : graphicalControls())
         control->paint(painter);
 }
 
-void Form::addGraphical(GraphicalControl* control)
+QList<GraphicalControl*> Form::graphicalControls() const
 {
-    graphical_.push_back(control);
-}
-
-void Form::removeGraphical(GraphicalControl* control)
-{
-    std::erase(graphical_, control);
+    return findChildren<GraphicalControl*>(Qt::FindDirectChildrenOnly);
 }
 
 void Form::Scale(double x1, double y1, double x2, double y2)
@@ -345,7 +337,7 @@ void Form::Scale(double x1, double y1, double x2, double y2)
         return QSizeF(twipsToUnitsWidth(before ? old.width() * clientWidth / std::abs(before->width) : old.width()),
                       twipsToUnitsHeight(before ? old.height() * clientHeight / std::abs(before->height) : old.height()));
     };
-    for (GraphicalControl* control : graphical_)
+    for (GraphicalControl* control : graphicalControls())
         control->reexpress(point, size);
 }
 

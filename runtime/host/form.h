@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/host/control.h"
 #include "runtime/host/dispatch.h"
 #include "runtime/host/twips.h"
 
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace rt {
 
+class CommandButton;
 class GraphicalControl;
 
 // A form: one top-level window that hosts controls and runs its program's handlers.
@@ -39,7 +41,6 @@ class Form : public QWidget {
 public:
     // clientWidth, clientHeight: the client area of the description, in twips.
     Form(double clientWidth, double clientHeight);
-    ~Form() override;
 
     // Runs Initialize, loads the form if Initialize did not touch it, and shows it.
     void start();
@@ -90,44 +91,43 @@ public:
 
     bool isLoaded() const { return loaded_; }
     bool isUnloaded() const { return unloaded_; }
-    // Loads the form if the description is over and it has not loaded yet.
-    void touch();
+    // Loads the form if the description is over and it has not loaded yet. Every property
+    // read or write and every method of the form and its controls calls it first; reads
+    // are const, so the load state is mutable and Load is a const signal.
+    void touch() const;
 
-    // Graphical controls (shapes and lines) are painted by the form, in the order added.
-    void addGraphical(GraphicalControl* control);
-    void removeGraphical(GraphicalControl* control);
 
 signals:
     void Initialize();
-    void Load();
+    void Load() const;
     // Emitted once when the form unloads; the application ends the program on it.
     void unloaded();
 
 protected:
     // The form description's helpers.
-    template <class Control>
-    Control* add(const char* name, QWidget* container, double left, double top, double width,
-                 double height, int tabIndex = -1)
+    template <class Windowed>
+    Windowed* add(const char* name, QWidget* container, double left, double top, double width,
+                  double height, int tabIndex = -1)
     {
-        auto* control = new Control(container ? container : this);
+        auto* control = new Windowed(container ? container : this);
         control->setObjectName(QLatin1String(name));
         control->describe(QRectF(left, top, width, height), tabIndex);
         control->describeDefaults();
         tabControls_.push_back(control);
         return control;
     }
-    template <class Control>
-    Control* add(const char* name, double left, double top, double width, double height,
-                 int tabIndex = -1)
+    template <class Windowed>
+    Windowed* add(const char* name, double left, double top, double width, double height,
+                  int tabIndex = -1)
     {
-        return add<Control>(name, nullptr, left, top, width, height, tabIndex);
+        return add<Windowed>(name, nullptr, left, top, width, height, tabIndex);
     }
     // A control without a place (a timer) or one placed in the form's units (a shape or a
     // line), whose constructor takes the form and its description.
-    template <class Control, class... Args>
-    Control* addUnplaced(const char* name, Args... description)
+    template <class Unplaced, class... Args>
+    Unplaced* addUnplaced(const char* name, Args... description)
     {
-        auto* control = new Control(this, description...);
+        auto* control = new Unplaced(this, description...);
         control->setObjectName(QLatin1String(name));
         return control;
     }
@@ -158,24 +158,26 @@ private:
     static double toTwips(const std::optional<UserScale>& scale, double units, bool across, double client);
     static double fromTwips(const std::optional<UserScale>& scale, double twips, bool across, double client);
 
-    void load();
+    void load() const;
     void applyTabOrder();
     void focusFirstControl();
     void applyOuterSize();
     void paintPrintedText(QPainter& painter) const;
-    QPushButton* buttonWith(const char* property) const;
+    // The first enabled, shown command button whose setting (Default or Cancel) is on.
+    QPushButton* buttonWith(bool (CommandButton::*setting)() const) const;
+    // The shapes and lines, children of the form, in the order added: the form paints them.
+    QList<GraphicalControl*> graphicalControls() const;
 
     bool described_ = false;
-    bool loading_ = false;
-    bool loaded_ = false;
+    mutable bool loading_ = false;
+    mutable bool loaded_ = false;
     bool unloaded_ = false;
     bool shownOnce_ = false;
     std::optional<double> outerWidth_, outerHeight_;  // twips, when set by code
     QPointF printPosition_;                            // twips
     QList<PrintedText> printed_;
     std::optional<UserScale> scale_;
-    std::vector<QWidget*> tabControls_;
-    std::vector<GraphicalControl*> graphical_;
+    std::vector<Control*> tabControls_;
 };
 
 } // namespace rt

@@ -6,7 +6,7 @@ namespace rt {
 
 Form* hostForm(const QObject* control)
 {
-    for (QObject* object = const_cast<QObject*>(control); object; object = object->parent()) {
+    for (QObject* object = control->parent(); object; object = object->parent()) {
         if (auto* form = qobject_cast<Form*>(object))
             return form;
     }

@@ -6,7 +6,7 @@ namespace rt {
 
 class Form;
 
-// The form that hosts a control: the nearest rt::Form among its ancestors, or null.
+// The form that hosts a control: the nearest rt::Form among the control's ancestors, or null.
 Form* hostForm(const QObject* control);
 
 // Every property access or method call on a form or a control goes through this: the first

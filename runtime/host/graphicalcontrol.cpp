@@ -6,12 +6,6 @@ namespace rt {
 
 GraphicalControl::GraphicalControl(Form* form) : QObject(form), form_(form)
 {
-    form_->addGraphical(this);
-}
-
-GraphicalControl::~GraphicalControl()
-{
-    form_->removeGraphical(this);
 }
 
 void GraphicalControl::touch() const

@@ -14,12 +14,12 @@ class Form;
 // A control without a window of its own (a shape or a line): the form paints it, below
 // the windowed controls, and it is placed in the form's units (twips unless the form has
 // a scale of its own). It keeps its place in those units, so it follows the client area
-// when a scaled window changes size; a new scale re-expresses it where it stands.
+// when a scaled window changes size; a new scale re-expresses it where it stands. The form
+// owns it as its child and finds it among its children, so neither calls the other as it goes.
 class GraphicalControl : public QObject {
     Q_OBJECT
 public:
     explicit GraphicalControl(Form* form);
-    ~GraphicalControl() override;
 
     virtual void paint(QPainter& painter) const = 0;
     // The form's units change: `point` and `size` turn old units into new ones.

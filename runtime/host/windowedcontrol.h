@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/host/formtouch.h"
+#include "runtime/host/control.h"
 #include "runtime/host/twips.h"
 
 #include <QWidget>
@@ -8,12 +8,12 @@
 namespace rt {
 
 // What every windowed control shares: its place and size in twips within its container,
-// Visible, Enabled, its tab index and SetFocus. Each control class declares these as Qt
-// properties under the same names (moc does not read this template).
+// Visible, Enabled, its tab index (from Control) and SetFocus. Each control class declares
+// these as Qt properties under the same names (moc does not read this template).
 template <class Base>
-class WindowedControl : public Base {
+class WindowedControl : public Base, public Control {
 public:
-    explicit WindowedControl(QWidget* container) : Base(container) {}
+    explicit WindowedControl(QWidget* container) : Base(container), Control(this) {}
 
     double Left() const { touch(); return twips_.left(); }
     double Top() const { touch(); return twips_.top(); }
@@ -31,27 +31,23 @@ public:
     bool Enabled() const { touch(); return !this->testAttribute(Qt::WA_ForceDisabled); }
     void setEnabled(bool enabled) { touch(); Base::setEnabled(enabled); }
 
-    int TabIndex() const { return tabIndex_; }
-    void setTabIndex(int index) { touch(); tabIndex_ = index; }
-
     void SetFocus() { touch(); this->setFocus(Qt::OtherFocusReason); }
 
     // Used by the form description only: places the control without loading the form.
     void describe(const QRectF& twips, int tabIndex)
     {
         twips_ = twips;
-        tabIndex_ = tabIndex;
+        describeTabIndex(tabIndex);
         applyGeometry();
     }
 
 protected:
-    void touch() const { touchForm(this); }
+    using Control::touch;
 
 private:
     void applyGeometry() { this->setGeometry(twipsToPixels(twips_)); }
 
     QRectF twips_;
-    int tabIndex_ = -1;
 };
 
 } // namespace rt

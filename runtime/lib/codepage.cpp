@@ -80,12 +80,21 @@ int ansiCode(const QString& text)
         throw RuntimeError(InvalidCallOrArgument, QStringLiteral("Пустой текст не имеет кода символа"));
     const CodePage& table = codePage();
     const qsizetype cluster = GraphemeIndex::firstClusterLength(text);
-    if (cluster == 1)
-        return text[0].isSurrogate() ? questionMark : table.code(text[0].unicode());
-    // A character made of several code points (a letter with its accent, a flag) has no
-    // single code; one code point beyond the BMP has none in CP1251 either.
-    if (cluster == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
-        return table.code(QChar::surrogateToUcs4(text[0], text[1]));
+    // Latin and Cyrillic code units are in composed form already.
+    const char16_t first = text[0].unicode();
+    if (cluster == 1 && (first < 0x300 || (first >= 0x400 && first < 0x500)))
+        return table.code(first);
+    // The character is read in its composed form (NFC): "и" with a combining breve is "й",
+    // one code point, as the code page holds it. A character that is more than one code
+    // point even then has no code: a letter with a mark that no composed letter carries
+    // ("е" with a stress mark, "й" with one more mark), an emoji sequence, CR LF. It gives
+    // 63 like any character the code page cannot hold, so the alphabet shift blanks it.
+    const QString composed = text.first(cluster).normalized(QString::NormalizationForm_C);
+    if (composed.size() == 1)
+        return composed[0].isSurrogate() ? questionMark : table.code(composed[0].unicode());
+    // One code point beyond the BMP has no code in CP1251 either.
+    if (composed.size() == 2 && composed[0].isHighSurrogate() && composed[1].isLowSurrogate())
+        return table.code(QChar::surrogateToUcs4(composed[0], composed[1]));
     return questionMark;
 }
 

@@ -42,7 +42,7 @@ double leadingNumber(const QString& text);
 // grouping, no trailing zeros ("2", "-0,5", "1E+20"). NaN and the infinities raise 6.
 QString toText(double value);
 // A date value as text: the regional short date, then a blank and the long time when it
-// has a time of day; the time alone when the date part is 0.
+// has a time of day; the time alone when it has no date (date part 0 and not dated).
 QString toText(DateValue value);
 
 } // namespace rt

@@ -50,7 +50,7 @@ public:
             return std::nullopt;
         const double dayPart = day.isValid() ? DateValue::fromDate(day).serial : 0.0;
         const double timePart = time.msecsSinceStartOfDay() / 86400000.0;
-        return DateValue(dayPart < 0 ? dayPart - timePart : dayPart + timePart);
+        return DateValue(dayPart < 0 ? dayPart - timePart : dayPart + timePart, day.isValid());
     }
 
 private:

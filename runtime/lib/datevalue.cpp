@@ -49,14 +49,14 @@ DateValue DateValue::fromDateTime(const QDateTime& moment)
     if (!moment.isValid())
         return DateValue(std::numeric_limits<double>::quiet_NaN());
     const QDateTime local = moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
-    return DateValue(join(local.date().toJulianDay() - epochJulianDay, local.time().msecsSinceStartOfDay()));
+    return DateValue(join(local.date().toJulianDay() - epochJulianDay, local.time().msecsSinceStartOfDay()), true);
 }
 
 DateValue DateValue::fromDate(QDate day)
 {
     if (!day.isValid())
         return DateValue(std::numeric_limits<double>::quiet_NaN());
-    return DateValue(double(day.toJulianDay() - epochJulianDay));
+    return DateValue(double(day.toJulianDay() - epochJulianDay), true);
 }
 
 QDateTime DateValue::toDateTime() const
@@ -94,14 +94,39 @@ bool DateValue::hasTimeOfDay() const
 bool DateValue::hasDate() const
 {
     const auto parts = split(serial);
-    return parts && parts->day != 0;
+    return parts && (parts->day != 0 || dated);
 }
 
+namespace {
+
+// A day in words, as the range in the reports reads: "31 декабря 99 года".
+QString dayInWords(QDate day)
+{
+    static const char16_t* const months[] = {u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
+                                             u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
+    QString text = QStringLiteral("%1 %2 %3 года")
+                       .arg(day.day())
+                       .arg(QStringView(months[day.month() - 1]))
+                       .arg(std::abs(day.year()));
+    if (day.year() < 0)
+        text += QStringLiteral(" до н. э.");
+    return text;
+}
+
+} // namespace
+
+// A value made from a day names that day; a bare serial, the number it is.
 void requireValid(DateValue value)
 {
-    if (!value.isValid())
-        throw RuntimeError(Overflow, QStringLiteral("Число %1 вне диапазона дат от 1 января 100 до 31 декабря 9999 года")
-                                         .arg(numberInMessage(value.serial)));
+    if (value.isValid())
+        return;
+    const QString range = QStringLiteral("вне диапазона дат от 1 января 100 до 31 декабря 9999 года");
+    const QDate day = value.dated && std::isfinite(value.serial)
+                          ? QDate::fromJulianDay(qint64(std::trunc(value.serial)) + epochJulianDay)
+                          : QDate();
+    if (day.isValid())
+        throw RuntimeError(Overflow, QStringLiteral("Дата %1 %2").arg(dayInWords(day), range));
+    throw RuntimeError(Overflow, QStringLiteral("Число %1 %2").arg(numberInMessage(value.serial), range));
 }
 
 } // namespace rt

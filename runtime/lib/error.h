@@ -10,7 +10,10 @@ namespace rt {
 enum ErrorNumber : int {
     InvalidCallOrArgument = 5,
     Overflow = 6,
+    OutOfMemory = 7,
     TypeMismatch = 13,
+    InternalError = 51,
+    ObjectRequired = 424,
     CannotCreateObject = 429,
     NoSuchMember = 438,
     ApplicationDefined = 1004,

@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <bitset>
 
 namespace rt {
 
@@ -30,14 +31,56 @@ GraphemeIndex::GraphemeIndex(QStringView text) : GraphemeIndex(text, text.size()
     tailored_ = tailoredUnits(text);
 }
 
+namespace {
+
+// Scripts whose clusters follow the plain rules alone, wherever they stand in the text.
+bool plainScript(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Common: case QChar::Script_Inherited: case QChar::Script_Latin:
+    case QChar::Script_Greek: case QChar::Script_Cyrillic: case QChar::Script_Armenian:
+    case QChar::Script_Hebrew: case QChar::Script_Arabic:
+    case QChar::Script_Han: case QChar::Script_Hiragana: case QChar::Script_Katakana:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// For each high surrogate, whether the 1024 code points it leads hold one of a script
+// that is not plain.
+const std::bitset<1024>& tailoredBlocks()
+{
+    static const std::bitset<1024> blocks = [] {
+        std::bitset<1024> bits;
+        for (char32_t c = 0x10000; c <= 0x10ffff; ++c) {
+            const QChar::Script script = QChar::script(c);
+            if (script != QChar::Script_Unknown && !plainScript(script))
+                bits.set((c - 0x10000) >> 10);
+        }
+        return bits;
+    }();
+    return blocks;
+}
+
+// Decided by each code unit alone, so that the count of a text is the sum of the counts
+// of any pieces it is cut into, whatever Qt does with surrogate pairs in a tailored run.
+// A unit of the BMP counts by its script, unassigned ones too; a high surrogate by the
+// code points it may lead; a low surrogate never.
+bool tailoredUnit(char16_t unit)
+{
+    if (GraphemeIndex::standsAlone(unit) || QChar::isLowSurrogate(unit))
+        return false;
+    if (QChar::isHighSurrogate(unit))
+        return tailoredBlocks()[unit - 0xd800];
+    return !plainScript(QChar::script(char32_t(unit)));
+}
+
+} // namespace
+
 qsizetype GraphemeIndex::tailoredUnits(QStringView text)
 {
-    return std::count_if(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 0x900 && u < 0x1100) || (u >= 0x1780 && u < 0x1800) || (u >= 0x19e0 && u < 0x1a00)
-            || (u >= 0x1cd0 && u < 0x1d00) || (u >= 0xa8e0 && u < 0xa900) || (u >= 0xa9e0 && u < 0xaa00)
-            || (u >= 0xaa60 && u < 0xaa80);
-    });
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return tailoredUnit(c.unicode()); });
 }
 
 GraphemeIndex::GraphemeIndex(QStringView text, qsizetype clusters)

@@ -35,9 +35,10 @@ public:
             || (unit >= 0x2010 && unit < 0x2028) || (unit >= 0x2030 && unit < 0x205f)
             || (unit >= 0x20a0 && unit < 0x20c0) || (unit >= 0x2100 && unit < 0x2150);
     }
-    // Units of the scripts whose clusters Qt tailors to whole script runs (the Indic
-    // scripts, Thai, Lao, Tibetan, Myanmar, Khmer): a change can move their boundaries
-    // far from it, so a text that holds or held any is segmented again as a whole.
+    // Units of the scripts whose clusters Qt may tailor to whole script runs (the Indic
+    // scripts, Thai, Lao, Tibetan, Myanmar, Khmer, in every plane, and any script not
+    // known to be plain): a change can move their boundaries far from it, even split a
+    // surrogate pair, so a text that holds or held any is segmented again as a whole.
     static qsizetype tailoredUnits(QStringView text);
     static qsizetype firstClusterLength(QStringView text);
 

@@ -184,6 +184,14 @@ void StrshiftTest::alphabetShift_data()
     QTest::newRow("letters outside CP1251") << u"éüßñçøÀ"_s << QString(7, u' ');
     QTest::newRow("Greek and CJK") << u"αβγ漢字"_s << u"     "_s;
     QTest::newRow("code 0x98 and controls") << u"\u0098\u0001\u007f"_s << u"   "_s;
+    // Decomposed letters shift as their composed forms do; one character out for each in.
+    QTest::newRow("й and Й composed") << u"йЙ"_s << u"лЛ"_s;
+    QTest::newRow("й and Й decomposed") << u"и\u0306И\u0306"_s << u"лЛ"_s;
+    QTest::newRow("word with a composed й") << u"мой"_s << u"орл"_s;
+    QTest::newRow("word with a decomposed й") << u"мои\u0306"_s << u"орл"_s;
+    QTest::newRow("ё decomposed is ё, a blank") << u"е\u0308ж"_s << u" и"_s;
+    QTest::newRow("stress mark, no composed form: a blank") << u"ме\u0301л"_s << u"о н"_s;
+    QTest::newRow("Latin é decomposed, not in CP1251: a blank") << u"e\u0301f"_s << u" h"_s;
 }
 
 void StrshiftTest::alphabetShift()
@@ -339,6 +347,8 @@ void StrshiftTest::lengthLimit()
             QCOMPARE(dialogs->shown().first().title, u"strshift"_s);
             const QString report = dialogs->shown().first().prompt;
             QVERIFY2(report.startsWith(u"Ошибка выполнения 6: Переполнение"_s), qPrintable(report));
+            QVERIFY2(report.contains(u"Текст длиннее 32767 символов"_s), qPrintable(report));
+            QVERIFY2(!report.contains(u"Число"_s), qPrintable(report));
             QCOMPARE(text(2)->text(), untouched);
         }
     }

@@ -34,4 +34,26 @@ inline QPoint dayCell(QCalendarWidget* calendar, QDate day)
     return {};
 }
 
+// The centre of the cell that shows `day` of the month before or after the page of
+// `year` and `month`, among the days the page shows around its own month.
+inline QPoint neighbourCell(QCalendarWidget* calendar, int year, int month, QDate day)
+{
+    calendar->setCurrentPage(year, month);
+    QAbstractItemView* view = page(calendar);
+    const QAbstractItemModel* model = view->model();
+    const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int firstColumn = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    const bool before = day.year() * 12 + day.month() < year * 12 + month;
+    for (int week = before ? 0 : 4; week < (before ? 1 : 6); ++week) {
+        for (int column = firstColumn; column < firstColumn + 7; ++column) {
+            const QModelIndex cell = model->index(firstRow + week, column);
+            const int number = model->data(cell).toInt();
+            const bool otherMonth = before ? number > 7 : number < 15;
+            if (number == day.day() && otherMonth)
+                return view->visualRect(cell).center();
+        }
+    }
+    return {};
+}
+
 } // namespace calendartest

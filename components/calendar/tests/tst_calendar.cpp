@@ -30,6 +30,11 @@ private slots:
     void turningThePageRaisesNoClick_data();
     void turningThePageRaisesNoClick();
     void withoutDate();
+    void rangeEnds_data();
+    void rangeEnds();
+    void dayBeyondTheRangeWithoutDate();
+    void pageStopsAtTheEnds_data();
+    void pageStopsAtTheEnds();
     void compactLookIsLegible_data();
     void compactLookIsLegible();
 
@@ -120,6 +125,9 @@ void CalendarTest::badValueRaisesAndChangesNothing_data()
     QTest::newRow("serial before 1 January 100")
         << QVariant(-657435.0) << 6
         << u"Ошибка выполнения 6: Переполнение.\nЧисло -657435 вне диапазона дат от 1 января 100 до 31 декабря 9999 года"_s;
+    QTest::newRow("QDate 31 December 99")
+        << QVariant(QDate(99, 12, 31)) << 6
+        << u"Ошибка выполнения 6: Переполнение.\nДата 31 декабря 99 года вне диапазона дат от 1 января 100 до 31 декабря 9999 года"_s;
 }
 
 // A null QDate is the null value: no date, no error (row number -1).
@@ -248,6 +256,86 @@ void CalendarTest::withoutDate()
     QTest::keyClick(page, Qt::Key_Right);
     QCOMPARE(click.count(), 2);
     QCOMPARE(calendar->property("Value").toDate(), QDate(1960, 5, 21));
+}
+
+void CalendarTest::rangeEnds_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QDate>("page");  // the month shown when the day is clicked
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("1 January 100") << QDate(100, 1, 1) << QDate(100, 1, 1) << true;
+    QTest::newRow("31 December 9999") << QDate(9999, 12, 31) << QDate(9999, 12, 1) << true;
+    QTest::newRow("31 December 99, before the first day") << QDate(99, 12, 31) << QDate(100, 1, 1) << false;
+    QTest::newRow("1 January 10000, after the last day") << QDate(10000, 1, 1) << QDate(9999, 12, 1) << false;
+}
+
+// The days beyond the range show on the pages of its first and last months, but a click
+// on one picks nothing: no Click, the day held stays, and it alone is highlighted.
+void CalendarTest::rangeEnds()
+{
+    QFETCH(QDate, day);
+    QFETCH(QDate, page);
+    QFETCH(bool, offered);
+    QCOMPARE(calendar->minimumDate(), QDate(100, 1, 1));
+    QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
+    const QDate held = offered ? QDate(1960, 5, 17) : page;
+    calendar->setProperty("Value", held);
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    const QPoint cell = page.month() == day.month() ? calendartest::dayCell(calendar, day)
+                                                    : calendartest::neighbourCell(calendar, page.year(), page.month(), day);
+    QVERIFY(!cell.isNull());
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(click.count(), offered ? 1 : 0);
+    QCOMPARE(calendar->property("Value").toDate(), offered ? day : held);
+    const QModelIndexList highlighted = calendartest::page(calendar)->selectionModel()->selectedIndexes();
+    QCOMPARE(highlighted.size(), 1);
+    QCOMPARE(highlighted.first().data().toInt(), offered ? day.day() : held.day());
+}
+
+// Without a date, a press on a day the page does not offer gives the calendar no date.
+void CalendarTest::dayBeyondTheRangeWithoutDate()
+{
+    calendar->setProperty("Value", QDate(100, 1, 1));
+    calendar->setProperty("Value", QVariant());
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    const QPoint cell = calendartest::neighbourCell(calendar, 100, 1, QDate(99, 12, 31));
+    QVERIFY(!cell.isNull());
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(click.count(), 0);
+    QVERIFY(calendar->property("Value").isNull());
+    QVERIFY(calendartest::page(calendar)->selectionModel()->selectedIndexes().isEmpty());
+}
+
+void CalendarTest::pageStopsAtTheEnds_data()
+{
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("arrow");
+    QTest::newRow("first day, Left") << QDate(100, 1, 1) << int(Qt::Key_Left) << u"qt_calendar_prevmonth"_s;
+    QTest::newRow("first day, Page Up") << QDate(100, 1, 1) << int(Qt::Key_PageUp) << u"qt_calendar_prevmonth"_s;
+    QTest::newRow("last day, Right") << QDate(9999, 12, 31) << int(Qt::Key_Right) << u"qt_calendar_nextmonth"_s;
+    QTest::newRow("last day, Down") << QDate(9999, 12, 31) << int(Qt::Key_Down) << u"qt_calendar_nextmonth"_s;
+}
+
+// At either end neither the keys nor the month arrows go further.
+void CalendarTest::pageStopsAtTheEnds()
+{
+    QFETCH(QDate, end);
+    QFETCH(int, key);
+    QFETCH(QString, arrow);
+    calendar->setProperty("Value", end);
+    QWidget* page = calendartest::page(calendar);
+    page->setFocus();
+    QSignalSpy click(calendar, &rt::Calendar::Click);
+    QTest::keyClick(page, Qt::Key(key));
+    QTest::keyClick(page, Qt::Key_Return);
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(calendar->property("Value").toDate(), end);
+    auto* button = calendar->findChild<QToolButton*>(arrow);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(calendar->yearShown(), end.year());
+    QCOMPARE(calendar->monthShown(), end.month());
 }
 
 void CalendarTest::compactLookIsLegible_data()

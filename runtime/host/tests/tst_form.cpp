@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,8 @@ public:
     }
 
     QStringList log;
+    // A read that Initialize makes, when set; the log then says whether it loaded the form.
+    std::function<void(const SampleForm&)> readInInitialize;
     rt::Label* Label1;
     rt::TextBox *Text1, *Text2, *Text3;
     rt::Frame* Frame1;
@@ -56,6 +59,10 @@ private:
     void Form_Initialize()
     {
         log << u"Initialize"_s;
+        if (readInInitialize) {
+            readInInitialize(*this);
+            log << (isLoaded() ? u"loaded by the read"_s : u"not loaded by the read"_s);
+        }
         if (touchInInitialize_) {
             setCaption(u"Пример"_s);
             log << (isVisible() ? u"visible after the first touch"_s : u"hidden after the first touch"_s);
@@ -83,12 +90,36 @@ private:
     bool touchInInitialize_;
 };
 
+namespace {
+
+// Returns once every event posted so far, repaint requests included, has been delivered:
+// a marker posted at the lowest priority arrives after them.
+bool drainPostedEvents()
+{
+    struct Marker : QObject {
+        bool delivered = false;
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            delivered = true;
+            return true;
+        }
+    } marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+    return QTest::qWaitFor([&] { return marker.delivered; }, 30000);
+}
+
+} // namespace
+
 class FormTest : public QObject {
     Q_OBJECT
 private slots:
     void startOrder_data();
     void startOrder();
     void descriptionDoesNotLoad();
+    void firstReadLoads_data();
+    void firstReadLoads();
     void automationNames();
     void twipsGeometry();
     void firstFocusSkipsLabelsDisabledAndHidden();
@@ -127,6 +158,29 @@ void FormTest::startOrder()
     form.start();
     QCOMPARE(form.log, expected);
     QVERIFY(form.isVisible());
+}
+
+void FormTest::firstReadLoads_data()
+{
+    using Read = std::function<void(const SampleForm&)>;
+    QTest::addColumn<Read>("read");
+    QTest::newRow("form Caption") << Read([](const SampleForm& f) { f.Caption(); });
+    QTest::newRow("form CurrentX") << Read([](const SampleForm& f) { f.CurrentX(); });
+    QTest::newRow("form CurrentY") << Read([](const SampleForm& f) { f.CurrentY(); });
+    QTest::newRow("form MaxButton") << Read([](const SampleForm& f) { f.MaxButton(); });
+    QTest::newRow("form StartUpPosition") << Read([](const SampleForm& f) { f.StartUpPosition(); });
+    QTest::newRow("control TabIndex") << Read([](const SampleForm& f) { f.Text1->TabIndex(); });
+    QTest::newRow("control Left") << Read([](const SampleForm& f) { f.Text1->Left(); });
+    QTest::newRow("line X1") << Read([](const SampleForm& f) { f.Line1->X1(); });
+}
+
+void FormTest::firstReadLoads()
+{
+    QFETCH(std::function<void(const SampleForm&)>, read);
+    SampleForm form(false);
+    form.readInInitialize = read;
+    form.start();
+    QCOMPARE(form.log, (QStringList{u"Initialize"_s, u"Load"_s, u"loaded by the read"_s}));
 }
 
 void FormTest::descriptionDoesNotLoad()
@@ -357,7 +411,7 @@ void FormTest::lineRepaintsOnlyOnChange()
     SampleForm form(false);
     form.start();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(50);
+    QVERIFY(drainPostedEvents());
     int paints = 0;
     struct PaintCounter : QObject {
         int* count;
@@ -374,7 +428,7 @@ void FormTest::lineRepaintsOnlyOnChange()
     form.Line1->setY1(0);
     form.Line1->setX2(1500);
     form.Line1->setY2(1500);
-    QTest::qWait(50);
+    QVERIFY(drainPostedEvents());
     QCOMPARE(paints, 0);
     form.Line1->setX2(900);
     QTRY_VERIFY(paints > 0);

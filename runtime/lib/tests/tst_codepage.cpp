@@ -52,6 +52,17 @@ void CodePageTest::codes_data()
     QTest::newRow("CRLF is one character of two code points") << QStringLiteral("\r\n") << 63;
     QTest::newRow("carriage return alone") << QStringLiteral("\rx") << 13;
     QTest::newRow("lone surrogate") << QString(QChar(0xd83d)) << 63;
+    // A character is read in its composed form; one with no composed form has no code.
+    QTest::newRow("й composed") << QStringLiteral("й") << 233;
+    QTest::newRow("й as и and a combining breve") << QStringLiteral("и\u0306") << 233;
+    QTest::newRow("Й composed") << QStringLiteral("Й") << 201;
+    QTest::newRow("Й as И and a combining breve") << QStringLiteral("И\u0306") << 201;
+    QTest::newRow("ё as е and a combining diaeresis") << QStringLiteral("е\u0308") << 184;
+    QTest::newRow("Ў as У and a combining breve") << QStringLiteral("У\u0306") << 161;
+    QTest::newRow("decomposed й, then more text") << QStringLiteral("и\u0306ка") << 233;
+    QTest::newRow("е with a stress mark has no composed form") << QStringLiteral("е\u0301") << 63;
+    QTest::newRow("й with a stress mark has none either") << QStringLiteral("и\u0306\u0301") << 63;
+    QTest::newRow("Kelvin sign is the letter K") << QStringLiteral("\u212a") << 75;
 }
 
 void CodePageTest::codes()

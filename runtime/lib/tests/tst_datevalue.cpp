@@ -1,5 +1,9 @@
 #include "raised.h"
+#include "runtime/lib/clock.h"
+#include "runtime/lib/conversion.h"
+#include "runtime/lib/datetime.h"
 #include "runtime/lib/datevalue.h"
+#include "runtime/lib/format.h"
 
 #include <QTest>
 #include <cmath>
@@ -19,6 +23,10 @@ private slots:
     void range_data();
     void range();
     void invalidInputs();
+    void dayOrTimeShown_data();
+    void dayOrTimeShown();
+    void rangeReportNamesTheDay_data();
+    void rangeReportNamesTheDay();
 };
 
 void DateValueTest::everyDayRoundTrips()
@@ -161,6 +169,72 @@ void DateValueTest::invalidInputs()
     QVERIFY(!rt::DateValue::fromDate(QDate(99, 12, 31)).isValid());
     QVERIFY(!rt::DateValue::fromDate(QDate(10000, 1, 1)).isValid());
     QVERIFY(std::isnan(rt::DateValue::fromDate(QDate()).serial));
+}
+
+void DateValueTest::dayOrTimeShown_data()
+{
+    QTest::addColumn<rt::DateValue>("value");
+    QTest::addColumn<QString>("text");       // the date-to-text conversion, and General Date
+    QTest::addColumn<QString>("shortDate");  // the named format
+
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    QTest::newRow("30 December 1899 from the calendar")
+        << rt::DateValue::fromDate(QDate(1899, 12, 30)) << "30.12.1899" << "30.12.1899";
+    QTest::newRow("31 December 1899 from the calendar")
+        << rt::DateValue::fromDate(QDate(1899, 12, 31)) << "31.12.1899" << "31.12.1899";
+    QTest::newRow("1 January 100 from the calendar")
+        << rt::DateValue::fromDate(QDate(100, 1, 1)) << "01.01.0100" << "01.01.0100";
+    QTest::newRow("31 December 9999 from the calendar")
+        << rt::DateValue::fromDate(QDate(9999, 12, 31)) << "31.12.9999" << "31.12.9999";
+    QTest::newRow("30 December 1899 as a date text") << rt::toDate(QStringLiteral("30.12.1899")) << "30.12.1899"
+                                                     << "30.12.1899";
+    QTest::newRow("30 December 1899, 06:00, as a moment")
+        << rt::DateValue::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(6, 0))) << "30.12.1899 06:00:00"
+        << "30.12.1899";
+    rt::setClock([] { return QDateTime(QDate(2024, 12, 21), QTime(0, 0)); });
+    QTest::newRow("time of day at midnight") << rt::timeOfDay() << "00:00:00" << "30.12.1899";
+    rt::setClock({});
+    QTest::newRow("time text of midnight") << rt::toDate(QStringLiteral("00:00:00")) << "00:00:00" << "30.12.1899";
+    QTest::newRow("serial 0") << rt::DateValue(0.0) << "00:00:00" << "30.12.1899";
+    QTest::newRow("serial 0.25") << rt::DateValue(0.25) << "06:00:00" << "30.12.1899";
+}
+
+void DateValueTest::dayOrTimeShown()
+{
+    QFETCH(rt::DateValue, value);
+    QFETCH(QString, text);
+    QFETCH(QString, shortDate);
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    QCOMPARE(rt::toText(value), text);
+    QCOMPARE(rt::format(value, u"General Date"), text);
+    QCOMPARE(rt::format(value, u"Short Date"), shortDate);
+}
+
+void DateValueTest::rangeReportNamesTheDay_data()
+{
+    QTest::addColumn<rt::DateValue>("value");
+    QTest::addColumn<QString>("detail");
+
+    const QString range = QStringLiteral(" вне диапазона дат от 1 января 100 до 31 декабря 9999 года");
+    QTest::newRow("31 December 99 from the calendar")
+        << rt::DateValue::fromDate(QDate(99, 12, 31)) << "Дата 31 декабря 99 года" + range;
+    QTest::newRow("1 January 10000 from the calendar")
+        << rt::DateValue::fromDate(QDate(10000, 1, 1)) << "Дата 1 января 10000 года" + range;
+    QTest::newRow("a day before the common era")
+        << rt::DateValue::fromDate(QDate(-4714, 11, 24)) << "Дата 24 ноября 4714 года до н. э." + range;
+    QTest::newRow("a bare serial is named as the number") << rt::DateValue(-657435.5) << "Число -657435,5" + range;
+    QTest::newRow("serial beyond any calendar") << rt::DateValue(1e300) << "Число 1E+300" + range;
+}
+
+void DateValueTest::rangeReportNamesTheDay()
+{
+    QFETCH(rt::DateValue, value);
+    QFETCH(QString, detail);
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    const auto error = raised([&] { rt::requireValid(value); });
+    QVERIFY(error);
+    QCOMPARE(error->number(), 6);
+    QCOMPARE(error->detail(), detail);
 }
 
 QTEST_APPLESS_MAIN(DateValueTest)

@@ -2,6 +2,9 @@
 #include "runtime/lib/strings.h"
 
 #include <QTest>
+#include <QTextBoundaryFinder>
+
+using namespace Qt::StringLiterals;
 
 // Texts whose characters are more than one code unit or code point.
 namespace {
@@ -49,6 +52,8 @@ private slots:
     void replaceMidWritesInPlace();
     void changedTextIsSegmentedAgain();
     void sharedTextsStayApart();
+    void equalTextsCountAlike_data();
+    void equalTextsCountAlike();
 };
 
 void StringsTest::lengthAndReverse_data()
@@ -321,6 +326,60 @@ void StringsTest::changedTextIsSegmentedAgain()
     QCOMPARE(rt::mid(text, 1, 1), QString(QChar(0x301)));
     text.chop(1);
     QCOMPARE(rt::length(text), qsizetype(101));
+}
+
+void StringsTest::equalTextsCountAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qsizetype>>("starts");
+    QTest::addColumn<QStringList>("pieces");  // written at the starts; null: the character there
+
+    // Qt tailors the clusters of a whole run of these scripts, so a character written back
+    // unchanged can still be segmented differently from its neighbours' point of view.
+    const QChar nul(0);
+    const QString tamilSupplement = QString::fromUcs4(U"\U00011FD7");
+    const QString tail = u"\uFFFD\uFFFD\u000F"_s + nul + u"\uFFFD"_s + nul + nul + tamilSupplement + u"\uFFFD\uFFFD"_s;
+    QTest::newRow("Tamil Supplement sign, beyond the BMP, far from the edit")
+        << u"\uFFFD\uFFFD\uFFFD\U0001F468"_s + nul + tail << QList<qsizetype>{1} << QStringList{QString()};
+    // In such a run Qt even parts a surrogate pair: the first edit writes over half of one.
+    QTest::newRow("pair parted in a tailored run, then written over")
+        << u"\U0001F1F8\U0001FA11"_s + nul + u"\uFFFD\uFFFD,\u000F"_s + nul + u"\uFFFD"_s + nul + nul + tamilSupplement
+               + u"\uFFFD\uFFFD"_s
+        << QList<qsizetype>{1, 1}
+        << QStringList{u"\uFFFD"_s, nul + u"\u000F"_s};
+    QTest::newRow("Devanagari in the BMP, far from the edit")
+        << mixedText(20) + QStringLiteral("\u0915\u094D\u0937") << QList<qsizetype>{2} << QStringList{QString()};
+    QTest::newRow("Brahmi, beyond the BMP, far from the edit")
+        << mixedText(20) + QString::fromUcs4(U"\U00011013\U00011046\U00011013") << QList<qsizetype>{2}
+        << QStringList{QString()};
+}
+
+// A text edited by replaceMid and an equal fresh copy give the same characters after each
+// edit, and both agree with Qt's own segmentation.
+void StringsTest::equalTextsCountAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<qsizetype>, starts);
+    QFETCH(QStringList, pieces);
+    QString edited = text;
+    edited.detach();
+    QVERIFY(rt::length(edited) > 0);  // the edited text's segmentation is now held
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        const QString piece = pieces[k].isNull() ? rt::mid(edited, starts[k], 1) : pieces[k];
+        rt::replaceMid(edited, starts[k], 1, piece);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, edited);
+        qsizetype clusters = 0;
+        while (finder.toNextBoundary() > 0)
+            ++clusters;
+        const QString fresh(edited.constData(), edited.size());
+        QCOMPARE(rt::length(edited), clusters);
+        QCOMPARE(rt::length(fresh), clusters);
+        QCOMPARE(rt::reverse(edited), rt::reverse(fresh));
+        for (qsizetype i = 1; i <= clusters; ++i)
+            QCOMPARE(rt::mid(edited, i, 1), rt::mid(fresh, i, 1));
+    }
+    if (pieces == QStringList{QString()})
+        QCOMPARE(edited, text);
 }
 
 void StringsTest::sharedTextsStayApart()
