@@ -12,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const char* const names[] = {"SLN", "SYD", "DDB", "PV"};
     FuzzInput input(data, size);
     const uint8_t function = input.byte() % 4;
     double a[5];
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!oracle::meets(expected, refused, actual)) {
         std::fprintf(stderr, "%s(%.17g, %.17g, %.17g, %.17g, %.17g): %s %.17g, expected %s %.17g ± %.3g\n",
-                     (const char*[]){"SLN", "SYD", "DDB", "PV"}[function], a[0], a[1], a[2], a[3], a[4],
+                     names[function], a[0], a[1], a[2], a[3], a[4],
                      refused ? "refused" : "", actual, expected.refused ? "refusal" : "", expected.value,
                      expected.tolerance);
         std::abort();
