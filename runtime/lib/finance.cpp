@@ -55,6 +55,8 @@ double scaledQuotient(std::initializer_list<double> factors, std::initializer_li
 // before the product does.
 double scaledExp(double factor, double y)
 {
+    if (std::isnan(y))
+        return y;
     constexpr double ln2High = 6.93147180369123816490e-01;  // n * ln2High is exact
     constexpr double ln2Low = 1.90821492927058770002e-10;
     const double n = std::clamp(std::nearbyint(y / std::log(2.0)), -100000.0, 100000.0);

@@ -88,6 +88,7 @@ void FinanceTest::domainErrors_data()
     QTest::newRow("PV rate -1") << Call([] { return rt::pv(-1, 12, -100); });
     QTest::newRow("PV rate below -1, fractional periods") << Call([] { return rt::pv(-2, 1.5, -100); });
     QTest::newRow("PV overflow") << Call([] { return rt::pv(-0.5, 2000, -100); });
+    QTest::newRow("DDB of an infinite life and period") << Call([] { return rt::ddb(1e-307, 0, HUGE_VAL, HUGE_VAL, 1e-305); });
     QTest::newRow("PV infinite periods") << Call([] { return rt::pv(0.1, HUGE_VAL, -100); });
     QTest::newRow("SLN whose result overflows") << Call([] { return rt::sln(1e308, -1e308, 0.5); });
 }
