@@ -368,6 +368,8 @@ Expected ddb(double cost, double salvage, double life, double period, double fac
     Real c(cost, working), s(salvage, working), rate, oldValue, newValue, logKeep, t, q;
     mpfr_set_d(t.v, factor, MPFR_RNDN);
     mpfr_div_d(rate.v, t.v, life, MPFR_RNDN);
+    if (mpfr_nan_p(rate.v))
+        return refusal();  // an infinite factor over an infinite life
     double exponentSize = 0;
     if (mpfr_cmp_ui(rate.v, 1) >= 0) {
         if (period == 1)
