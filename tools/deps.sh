@@ -19,6 +19,7 @@ suite_packages=(
   libbenchmark-dev
   libclang-rt-14-dev
   libglib2.0-bin
+  libgmp-dev
   libmpfr-dev
   librsvg2-bin
   libx11-dev
@@ -27,6 +28,7 @@ suite_packages=(
   make
   man-db
   netpbm
+  openbox
   qt6-base-dev
   qt6-translations-l10n
   qt6-wayland
