@@ -95,11 +95,18 @@ void registerFormats()
     numberFormat("Currency", "toCurrencyString", [plain] { return plain.toCurrencyString(sample, QString(), 2); });
     numberFormat("Scientific", "toString 'E'", [plain] { return plain.toString(sample, 'E', 2); });
     numberFormat("General Number", "toString 'g'", [ungrouped] { return ungrouped.toString(sample, 'g', 15); });
-    // The two-valued formats against the choice of the same two words.
-    numberFormat("Yes/No", "choice of \"Да\"/\"Нет\"",
-                 [] { return sample != 0 ? QStringLiteral("Да") : QStringLiteral("Нет"); });
-    numberFormat("True/False", "choice of \"Истина\"/\"Ложь\"",
-                 [] { return sample != 0 ? QStringLiteral("Истина") : QStringLiteral("Ложь"); });
+    // The two-valued formats against the choice of the same two words, in the desktop's
+    // language as read from its regional settings, which the runtime reads on every call too.
+    numberFormat("Yes/No", "choice of \"Да\"/\"Нет\" by QLocale()", [] {
+        if (QLocale().language() == QLocale::Russian)
+            return sample != 0 ? QStringLiteral("Да") : QStringLiteral("Нет");
+        return sample != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+    });
+    numberFormat("True/False", "choice of \"Истина\"/\"Ложь\" by QLocale()", [] {
+        if (QLocale().language() == QLocale::Russian)
+            return sample != 0 ? QStringLiteral("Истина") : QStringLiteral("Ложь");
+        return sample != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    });
 
     dateFormat("General Date", "toString short", [plain] { return plain.toString(moment, QLocale::ShortFormat); });
     dateFormat("Long Date", "toString long", [plain] { return plain.toString(moment.date(), QLocale::LongFormat); });

@@ -37,6 +37,12 @@ constexpr NamedEntry namedFormats[] = {
 
 Named namedFormat(QStringView name)
 {
+    // Programs spell the names as listed; the exact comparison is a plain memory compare,
+    // the case-insensitive one folds every character.
+    for (const NamedEntry& entry : namedFormats) {
+        if (entry.name == name)
+            return entry.format;
+    }
     for (const NamedEntry& entry : namedFormats) {
         if (entry.name.size() == name.size() && entry.name.compare(name, Qt::CaseInsensitive) == 0)
             return entry.format;
