@@ -221,6 +221,9 @@ void DeprecalcTest::calculation_data()
     QTest::newRow("sum of years, life 5,5 taken as 6") << u"ru_RU"_s << 2 << QStringList{u"2100"_s, u"0"_s, u"5,5"_s, u"6"_s} << u"100,00"_s;
     QTest::newRow("double-declining, fourth period") << u"ru_RU"_s << 3 << QStringList{u"10000"_s, u"1000"_s, u"5"_s, u"4"_s} << u"864,00"_s;
     QTest::newRow("declining, typed factor 3") << u"ru_RU"_s << 3 << QStringList{u"10000"_s, u"1000"_s, u"5"_s, u"1"_s, u"3"_s} << u"6000,00"_s;
+    QTest::newRow("straight-line far below a cent") << u"ru_RU"_s << 1 << QStringList{u"0,0012"_s, u"0"_s, u"2"_s, u""_s} << u"0,00"_s;
+    QTest::newRow("sum of years far below a cent") << u"ru_RU"_s << 2 << QStringList{u"0,001"_s, u"0"_s, u"5"_s, u"5"_s} << u"0,00"_s;
+    QTest::newRow("straight-line of 1E+23 shows the double's digits") << u"ru_RU"_s << 1 << QStringList{u"1E+23"_s, u"0"_s, u"1"_s, u""_s} << u"99999999999999991611392,00"_s;
     QTest::newRow("English desktop, full stop") << u"en_US"_s << 1 << QStringList{u"1,000.5"_s, u"0.5"_s, u"4"_s, u""_s} << u"250.00"_s;
     QTest::newRow("English desktop, life 4.5 taken as 4") << u"en_US"_s << 2 << QStringList{u"10000"_s, u"0"_s, u"4.5"_s, u"4"_s} << u"1000.00"_s;
 }

@@ -46,6 +46,8 @@ private slots:
     void calculation_data();
     void calculation();
     void resultsReplacedByTheNextCalculation();
+    void rateNextToZero_data();
+    void rateNextToZero();
 
     void callsToTheServerInOrder();
     void noSolutionKeepsResults_data();
@@ -255,6 +257,7 @@ void MarginrateTest::shortfall_data()
     QTest::newRow("payment 100,5 counts as 100") << u"ru_RU"_s << QStringList{u"12"_s, u"1201"_s, u"100,5"_s, u"1"_s} << u"1,00"_s;
     QTest::newRow("payment 1500,75 counts as 1501") << u"ru_RU"_s << QStringList{u"1"_s, u"1501,5"_s, u"1500,75"_s, u"1"_s} << u"0,50"_s;
     QTest::newRow("12,5 payments count as 12") << u"ru_RU"_s << QStringList{u"12,5"_s, u"1250"_s, u"100"_s, u"1"_s} << u"50,00"_s;
+    QTest::newRow("far less than a cent short") << u"ru_RU"_s << QStringList{u"12"_s, u"1200,0006"_s, u"100"_s, u"1"_s} << u"0,00"_s;
     QTest::newRow("a cent short") << u"ru_RU"_s << QStringList{u"12"_s, u"1200,01"_s, u"100"_s, u"1"_s} << u"0,01"_s;
     QTest::newRow("negative payment") << u"ru_RU"_s << QStringList{u"12"_s, u"1000"_s, u"-100"_s, u"1"_s} << u"2200,00"_s;
     QTest::newRow("negative number of payments") << u"ru_RU"_s << QStringList{u"-12"_s, u"100"_s, u"100"_s, u"1"_s} << u"1300,00"_s;
@@ -320,6 +323,34 @@ void MarginrateTest::calculation()
     QCOMPARE(form->focusWidget(), text(2));
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(text(n)->text(), fields[n - 1]);
+}
+
+void MarginrateTest::rateNextToZero_data()
+{
+    QTest::addColumn<double>("marginalRate");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("6e-6 shows 0,00%") << 6e-6 << u"0,00%"_s;
+    QTest::newRow("-6e-6 shows 0,00% without a minus") << -6e-6 << u"0,00%"_s;
+    QTest::newRow("-1e-12 shows 0,00% without a minus") << -1e-12 << u"0,00%"_s;
+    QTest::newRow("6e-5 shows 0,01%") << 6e-5 << u"0,01%"_s;
+}
+
+// The seek of a loan the payments just repay stops next to a rate of 0.
+void MarginrateTest::rateNextToZero()
+{
+    QFETCH(double, marginalRate);
+    QFETCH(QString, shown);
+    {
+        ServerScript server;
+        server.marginalRate = marginalRate;
+        server.registerAsServer();
+        fill({u"12"_s, u"1200"_s, u"100"_s, u"1"_s});
+        command(1)->click();
+        QCOMPARE(dialogs->log(), QStringList());
+        QCOMPARE(text(6)->text(), shown);
+    }
+    spreadsheet::registerServer();
 }
 
 void MarginrateTest::resultsReplacedByTheNextCalculation()

@@ -1,5 +1,7 @@
 #include "runtime/lib/error.h"
 
+#include <QTextBoundaryFinder>
+
 namespace rt {
 
 RuntimeError::RuntimeError(int number, QString detail)
@@ -15,7 +17,7 @@ RuntimeError::RuntimeError(int number, QString description, QString detail)
 
 QString RuntimeError::message() const
 {
-    QString text = QStringLiteral("Ошибка выполнения %1: %2").arg(number_).arg(description_);
+    QString text = QStringLiteral("Ошибка выполнения %1: %2").arg(QString::number(number_), description_);
     if (!detail_.isEmpty())
         text += QStringLiteral(".\n") + detail_;
     return text;
@@ -36,10 +38,23 @@ QString RuntimeError::standardDescription(int number)
 
 QString quoted(const QString& value)
 {
-    constexpr qsizetype shown = 40;
+    // Cut after so many user-perceived characters, never inside one (an emoji sequence, a
+    // letter with its marks); the length is counted the same way. One-pass arg(): the
+    // text is inserted verbatim, whatever "%1" it holds.
+    constexpr int shown = 40;
     if (value.size() <= shown)
         return QStringLiteral("«%1»").arg(value);
-    return QStringLiteral("«%1…» (%2 знаков)").arg(value.left(shown)).arg(value.size());
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, value);
+    qsizetype cut = 0;
+    qsizetype count = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        ++count;
+        if (count == shown)
+            cut = at;
+    }
+    if (count <= shown)
+        return QStringLiteral("«%1»").arg(value);
+    return QStringLiteral("«%1…» (%2 знаков)").arg(value.left(cut), QString::number(count));
 }
 
 } // namespace rt

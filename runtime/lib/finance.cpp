@@ -1,9 +1,13 @@
 #include "runtime/lib/finance.h"
 
 #include "runtime/lib/error.h"
+#include "runtime/lib/numbertext.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace rt {
 
@@ -17,7 +21,7 @@ namespace {
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 15);
+    return numberInMessage(value);
 }
 
 void requireFinite(const char* function, double result)
@@ -26,13 +30,65 @@ void requireFinite(const char* function, double result)
         refuse(function, QStringLiteral("результат не является конечным числом"));
 }
 
+// The product of the factors divided by the divisors, with the powers of two kept apart
+// from the mantissas, so that no step overflows or underflows unless the result does.
+double scaledQuotient(std::initializer_list<double> factors, std::initializer_list<double> divisors)
+{
+    double mantissa = 1;
+    long exponent = 0;
+    auto take = [&](double value, bool divide) {
+        int power = 0;
+        const double part = std::frexp(value, &power);
+        mantissa = divide ? mantissa / part : mantissa * part;
+        exponent += divide ? -power : power;
+        mantissa = std::frexp(mantissa, &power);
+        exponent += power;
+    };
+    for (double factor : factors)
+        take(factor, false);
+    for (double divisor : divisors)
+        take(divisor, true);
+    return std::ldexp(mantissa, int(std::clamp(exponent, -100000L, 100000L)));
+}
+
+// factor * e^y, with e^y split into 2^n * e^r so that neither part overflows or underflows
+// before the product does.
+double scaledExp(double factor, double y)
+{
+    if (std::isnan(y))
+        return y;
+    constexpr double ln2High = 6.93147180369123816490e-01;  // n * ln2High is exact
+    constexpr double ln2Low = 1.90821492927058770002e-10;
+    const double n = std::clamp(std::nearbyint(y / std::log(2.0)), -100000.0, 100000.0);
+    const double r = (y - n * ln2High) - n * ln2Low;
+    int power = 0;
+    const double mantissa = std::frexp(factor, &power);
+    return std::ldexp(mantissa * std::exp(r), int(n) + power);
+}
+
+// cost - salvage, as a value and a factor of it; when the difference overflows, its half
+// and 2.
+struct Difference {
+    double value;
+    double factor;
+};
+
+Difference difference(double cost, double salvage)
+{
+    const double whole = cost - salvage;
+    if (std::isfinite(whole) || !std::isfinite(cost) || !std::isfinite(salvage))
+        return {whole, 1};
+    return {cost / 2 - salvage / 2, 2};
+}
+
 } // namespace
 
 double sln(double cost, double salvage, double life)
 {
     if (life == 0)
         refuse("SLN", QStringLiteral("срок службы не может быть равен 0"));
-    const double result = (cost - salvage) / life;
+    const Difference d = difference(cost, salvage);
+    const double result = d.factor == 1 ? d.value / life : scaledQuotient({d.value, d.factor}, {life});
     requireFinite("SLN", result);
     return result;
 }
@@ -44,7 +100,8 @@ double syd(double cost, double salvage, double life, double period)
     if (!(period >= 1 && period <= life))
         refuse("SYD", QStringLiteral("период %1 должен лежать от 1 до срока службы %2")
                           .arg(number(period), number(life)));
-    const double result = (cost - salvage) * (life - period + 1) * 2 / (life * (life + 1));
+    const Difference d = difference(cost, salvage);
+    const double result = scaledQuotient({d.value, 2 * d.factor, life - period + 1}, {life, life + 1});
     requireFinite("SYD", result);
     return result;
 }
@@ -63,16 +120,31 @@ double ddb(double cost, double salvage, double life, double period, double facto
     if (!(factor > 0))
         refuse("DDB", QStringLiteral("кратность %1 должна быть больше 0").arg(number(factor)));
 
-    double rate = factor / life;
-    double oldValue;
+    const double rate = factor / life;
+    double result = 0;
     if (rate >= 1) {
-        rate = 1;
-        oldValue = (period == 1) ? cost : 0;
+        // The whole value goes in the first period.
+        const double oldValue = period == 1 ? cost : 0;
+        result = salvage > 0 ? oldValue - salvage : oldValue;
     } else {
-        oldValue = cost * std::pow(1 - rate, period - 1);
+        // (1 - rate)^k: from (life - factor) / life, exact but for one rounding, where the
+        // rate is at least a half; through log1p below that, which keeps a tiny rate from
+        // vanishing in 1 - rate.
+        const bool large = rate >= 0.5;
+        const double keep = (life - factor) / life;
+        const double logKeep = large ? std::log(keep) : std::log1p(-rate);
+        // cost * (1 - rate)^k; where the power leaves the normal range, cost * e^(k log(1 - rate))
+        // with the power of two kept apart, so that a huge cost keeps a tiny share.
+        auto value = [&](double k) {
+            const double power = large ? std::pow(keep, k) : std::exp(k * logKeep);
+            return power >= DBL_MIN ? cost * power : scaledExp(cost, k * logKeep);
+        };
+        const double oldValue = value(period - 1);
+        const double newValue = value(period);
+        // The depreciation of the period, old - new, is old * factor / life without the
+        // cancellation, and without a rate that underflows.
+        result = newValue < salvage ? oldValue - salvage : scaledQuotient({oldValue, factor}, {life});
     }
-    const double newValue = cost * std::pow(1 - rate, period);
-    double result = (newValue < salvage) ? oldValue - salvage : oldValue - newValue;
     result = std::max(result, 0.0);
     requireFinite("DDB", result);
     return result;
@@ -80,27 +152,63 @@ double ddb(double cost, double salvage, double life, double period, double facto
 
 double pv(double rate, double nper, double pmt, double fv, double type)
 {
-    if (rate == 0) {
-        const double result = -(fv + pmt * nper);
+    if (!std::isfinite(rate) || !std::isfinite(nper))
+        refuse("PV", QStringLiteral("ставка %1 и число периодов %2 должны быть конечными числами")
+                         .arg(number(rate), number(nper)));
+    if (rate == 0 || nper == 0) {
+        const double result = nper == 0 ? -fv : -(fv + pmt * nper);
         requireFinite("PV", result);
         return result;
     }
-    // (1 + rate)^nper and its excess over 1; through log1p and expm1 where they are defined,
-    // so that rates near 0 lose nothing to cancellation.
-    double growth;
-    double excess;
+    // PV = -(fv * g + pmt * (1 + rate * type) * (1 - g) / rate) with g = (1 + rate)^-nper,
+    // which stays finite where (1 + rate)^nper overflows. g = sign * e^logG.
+    double logG = 0;
+    double sign = 1;
     if (rate > -1) {
-        const double exponent = nper * std::log1p(rate);
-        growth = std::exp(exponent);
-        excess = std::expm1(exponent);
+        logG = -nper * std::log1p(rate);
     } else {
-        growth = std::pow(1 + rate, nper);
-        excess = growth - 1;
+        const double base = 1 + rate;
+        if (base == 0 || std::nearbyint(nper) != nper)
+            refuse("PV", QStringLiteral("(1 + ставка %1) в степени %2 не является конечным числом")
+                             .arg(number(rate), number(nper)));
+        logG = -nper * std::log(-base);
+        sign = std::fmod(nper, 2) == 0 ? 1 : -1;
     }
-    if (!std::isfinite(growth) || growth == 0 || !std::isfinite(excess))
-        refuse("PV", QStringLiteral("(1 + ставка %1) в степени %2 не является конечным числом")
-                         .arg(number(rate), number(nper)));
-    const double result = -(fv + pmt * (1 + rate * type) * excess / rate) / growth;
+    // timing / rate; where rate * type overflows, type alone, to far below a rounding.
+    const double timing = 1 + rate * type;
+    const bool timingOverflows = !std::isfinite(timing) && std::isfinite(type);
+    const double timingFactor = timingOverflows ? type : timing;
+    const double timingDivisor = timingOverflows ? 1 : rate;
+    double result = 0;
+    if (logG < std::log(std::numeric_limits<double>::max())) {
+        const double g = sign * std::exp(logG);
+        // 1 - g without cancellation near g = 1; (1 - g) / rate for a rate so small that
+        // the exponent underflows is nper * log1p(rate) / rate.
+        double annuity = 0;
+        if (std::abs(logG) < 1e-250 && rate > -1)
+            annuity = scaledQuotient({pmt, timingFactor, nper, std::log1p(rate)}, {timingDivisor});
+        else
+            annuity = scaledQuotient({pmt, timingFactor, sign > 0 ? -std::expm1(logG) : 1 - g}, {timingDivisor});
+        // fv * g from log g where g itself is below the normal range.
+        const double future = std::abs(g) >= DBL_MIN ? scaledQuotient({fv, g}, {}) : sign * scaledExp(fv, logG);
+        result = -(future + annuity);
+    } else {
+        // g itself overflows: PV = -g * (fv - B) - B with B = pmt * timing / rate, finite
+        // only where fv - B is small enough. PV is linear in fv and pmt: both are scaled
+        // by 2^shift to near 1 first, so that a tiny B keeps its digits.
+        int shift = 0;
+        std::frexp(std::max(std::abs(fv), std::abs(pmt)), &shift);
+        shift = -shift;
+        const double fvScaled = std::ldexp(fv, shift);
+        const double bScaled = scaledQuotient({std::ldexp(pmt, shift), timingFactor}, {timingDivisor});
+        const double excess = fvScaled - bScaled;
+        double grown = 0;
+        if (excess != 0) {
+            const double logGrown = logG + std::log(std::abs(excess)) - shift * std::log(2.0);
+            grown = std::copysign(std::exp(logGrown), sign * excess);
+        }
+        result = -grown - std::ldexp(bScaled, -shift);
+    }
     requireFinite("PV", result);
     return result;
 }

@@ -16,7 +16,8 @@ enum class FirstDayOfWeek { System = 0, Sunday = 1, Monday = 2 };
 enum class FirstWeekOfYear { System = 0, FirstJan1 = 1, FirstFourDays = 2, FirstFullWeek = 3 };
 
 // The week settings are accepted for the callers' sake; no named format depends on them.
-// Two-decimal formats round the shortest decimal form of the double, halves away from zero.
+// Number formats round the shortest decimal form of the double, halves away from zero,
+// where it reaches the last shown digit, and the double's exact digits where it does not.
 // NaN (and, but for the two-valued formats, an infinity) raises error 6, as does a date
 // outside the range of date values.
 

@@ -11,7 +11,10 @@ namespace rt {
 
 namespace {
 
-constexpr int exponentLimit = 100000;  // far past any double; keeps the sum from overflowing
+// An exponent is kept exactly up to a bound far past the scale of any text's digits (at
+// most its length), so that the scale never meets a cut exponent; beyond it every
+// mantissa overflows or underflows alike. The sum stays far from the long long range.
+constexpr long long exponentLimit = 1'000'000'000'000'000;
 
 bool isDigit(QChar c)
 {

@@ -3,6 +3,7 @@
 #include "runtime/lib/regional.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -49,14 +50,6 @@ Digits shortestDigits(double value)
     return fromScientificText(buffer, end);
 }
 
-Digits significantDigits(double value, int count)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                   count - 1).ptr;
-    return fromScientificText(buffer, end);
-}
-
 bool isZero(const std::string& digits)
 {
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
@@ -76,6 +69,55 @@ bool incremented(std::string& digits)
     return true;
 }
 
+// Every decimal digit of the double: its binary fraction ends at 2^e, so the decimal one
+// ends at 10^e, and the digits run from the leading power of ten down to there.
+Digits exactDigits(double value)
+{
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::abs(value), &binaryExponent);
+    auto mantissa = static_cast<unsigned long long>(std::ldexp(fraction, 64));
+    const int lowestBit = binaryExponent - 64 + std::countr_zero(mantissa);
+    const int leading = int(std::floor(std::log10(std::abs(value))));
+    const int count = std::clamp(leading + 2 + std::max(0, -lowestBit), 1, 800);
+    char buffer[832];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                   count).ptr;
+    return fromScientificText(buffer, end);
+}
+
+// The digits to round so that the last kept one has the power of ten `lastKept`: the
+// shortest text where it reaches that place (so 2.675 rounds as written), else the
+// double's exact digits, which the shortest text would pad with zeros it does not have.
+Digits digitsToRound(double value, const Digits& shortest, int lastKept)
+{
+    if (shortest.digits == "0" || shortest.pointPosition - int(shortest.digits.size()) <= lastKept)
+        return shortest;
+    return exactDigits(value);
+}
+
+Digits digitsToRound(double value, int lastKept)
+{
+    return digitsToRound(value, shortestDigits(value), lastKept);
+}
+
+// Kept to `count` significant digits, halves away from zero, trailing zeros dropped.
+Digits significantDigits(double value, int count)
+{
+    const Digits shortest = shortestDigits(value);
+    Digits d = digitsToRound(value, shortest, shortest.pointPosition - count);
+    if (int(d.digits.size()) > count) {
+        const bool up = d.digits[size_t(count)] >= '5';
+        d.digits.resize(size_t(count));
+        if (up && incremented(d.digits)) {
+            d.digits.pop_back();
+            ++d.pointPosition;
+        }
+        while (d.digits.size() > 1 && d.digits.back() == '0')
+            d.digits.pop_back();
+    }
+    return d;
+}
+
 // The integer and fraction digits of d rounded to `decimals` places, halves away from zero.
 void roundFixed(const Digits& d, int decimals, std::string& integer, std::string& fraction)
 {
@@ -88,7 +130,9 @@ void roundFixed(const Digits& d, int decimals, std::string& integer, std::string
         if (at < long(fixed.size())) {
             fixed[size_t(at)] = d.digits[i];
         } else {
-            firstDropped = d.digits[i];
+            // Zeros between the last kept place and the first digit round down.
+            if (at == long(fixed.size()))
+                firstDropped = d.digits[i];
             break;
         }
     }
@@ -214,12 +258,12 @@ QString generalNumberText(double value, const RegionalSettings& regional)
 
 QString fixedNumberText(double value, int decimals, bool grouped, const RegionalSettings& regional)
 {
-    return fixedFromDigits(shortestDigits(value), decimals, grouped, regional);
+    return fixedFromDigits(digitsToRound(value, -decimals), decimals, grouped, regional);
 }
 
 QString percentText(double value, const RegionalSettings& regional)
 {
-    Digits d = shortestDigits(value);
+    Digits d = digitsToRound(value, -4);
     if (d.digits != "0")
         d.pointPosition += 2;
     return fixedFromDigits(d, 2, false, regional) + u'%';
@@ -227,7 +271,8 @@ QString percentText(double value, const RegionalSettings& regional)
 
 QString scientificNumberText(double value, int decimals, const RegionalSettings& regional)
 {
-    const Digits d = shortestDigits(value);
+    const Digits shortest = shortestDigits(value);
+    const Digits d = digitsToRound(value, shortest, shortest.pointPosition - 1 - decimals);
     std::string mantissa = d.digits.substr(0, std::min(d.digits.size(), size_t(decimals + 1)));
     mantissa.resize(size_t(decimals + 1), '0');
     int exponent = d.digits == "0" ? 0 : d.pointPosition - 1;
@@ -248,7 +293,7 @@ QString scientificNumberText(double value, int decimals, const RegionalSettings&
 
 QString currencyText(double value, const RegionalSettings& regional)
 {
-    const Rounded r = rounded(shortestDigits(value), 2);
+    const Rounded r = rounded(digitsToRound(value, -2), 2);
     if (!regional.currencyPattern) {
         // QLocale rounds the binary value; give it the double nearest the rounded amount.
         const std::string text = r.integer + '.' + r.fraction;

@@ -2,9 +2,11 @@
 
 #include <QString>
 
-// Numbers written out for the conversions and the named formats. Rounding to a number of
-// decimals works on the shortest decimal text that reads back as the same double, halves
-// away from zero, so 2.675 shows as 2.68 although the double lies just below it.
+// Numbers written out for the conversions and the named formats. Rounding to a place works
+// on the shortest decimal text that reads back as the same double where that text reaches
+// the place, halves away from zero, so 2.675 shows as 2.68 although the double lies just
+// below it; where it does not (2^60, 1e23), on the double's exact decimal digits, so that no
+// digit is shown that the double does not have. Whatever rounds to 0 has no minus.
 namespace rt {
 
 struct RegionalSettings;

@@ -1,12 +1,43 @@
-// toDouble and isNumeric agree on every text; what the named formats and toText write is
-// read back by toDouble.
+// toDouble and isNumeric agree on every text, and what toDouble accepts is the correctly
+// rounded value of its digits (glibc's strtod of the text without blanks and groups, with a
+// full stop); what the named formats and toText write is read back by toDouble.
 #include "fuzzinput.h"
 #include "runtime/lib/conversion.h"
 #include "runtime/lib/error.h"
 #include "runtime/lib/format.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+// The accepted text in C form: blanks and group separators out, the regional signs and
+// decimal separator as "-", "+" and ".". Nothing else may be left but digits and "e".
+bool cText(const QString& text, std::string& out)
+{
+    const QLocale locale;
+    QString t = text;
+    for (const QString& blank : {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u00a0"),
+                                 QStringLiteral("\u202f"), locale.groupSeparator()}) {
+        if (!blank.isEmpty())
+            t.remove(blank);
+    }
+    t.replace(locale.decimalPoint(), QStringLiteral("."));
+    if (!locale.negativeSign().isEmpty())
+        t.replace(locale.negativeSign(), QStringLiteral("-"));
+    if (!locale.positiveSign().isEmpty())
+        t.replace(locale.positiveSign(), QStringLiteral("+"));
+    for (QChar c : t) {
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'.' && c != u'-' && c != u'+' && c != u'e' && c != u'E')
+            return false;
+        out.push_back(char(c.unicode()));
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,6 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (numeric || error.number() != rt::TypeMismatch)
             std::abort();
         return 0;
+    }
+    std::string plain;
+    if (!cText(text, plain)) {
+        std::fprintf(stderr, "accepted %s\n", text.toUtf8().constData());
+        std::abort();
+    }
+    char* end = nullptr;
+    const double expected = std::strtod(plain.c_str(), &end);
+    if (end != plain.c_str() + plain.size() || expected != value) {
+        std::fprintf(stderr, "%s read as %.17g, expected %.17g\n", plain.c_str(), value, expected);
+        std::abort();
     }
     for (const char* name : {"General Number", "Fixed", "Standard", "Scientific"}) {
         const QString written = rt::format(value, QString::fromLatin1(name));

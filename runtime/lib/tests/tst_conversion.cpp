@@ -101,6 +101,19 @@ void ConversionTest::toDouble_data()
         refused("group of two", "12,34");
         refused("group after the decimal point", "1.234,567");
     }
+    // A field holds up to 2^20 characters: the exponent meets the scale of all the digits.
+    const QString millionZeros(999'999, u'0');
+    number("a million zeros after the separator, then 1e1000000",
+           decimal("0.") + millionZeros + QStringLiteral("1e1000000"), 1);
+    number("a million digits, then e-999999", QStringLiteral("1") + millionZeros + QStringLiteral("e-999999"), 1);
+    number("a million zeros after the separator, then 1e1000020",
+           decimal("0.") + millionZeros + QStringLiteral("1e1000020"), 1e20);
+    number("a digit far past a halfway point rounds up",
+           decimal("9007199254740993.") + QString(5000, u'0') + QStringLiteral("1"), 9007199254740994.0);
+    number("a halfway point rounds to even", decimal("9007199254740993.") + QString(5000, u'0'),
+           9007199254740992.0);
+    refused("a huge exponent past a million zeros overflows",
+            decimal("0.") + millionZeros + QStringLiteral("1e1000309"));
     refused("empty text", "");
     refused("blanks only", "   ");
     refused("letters", "abc");
@@ -132,7 +145,7 @@ void ConversionTest::toDouble()
     const auto error = raised([&] { rt::toDouble(text); });
     QVERIFY(error);
     QCOMPARE(error->number(), 13);
-    QCOMPARE(error->detail(), QStringLiteral("Текст «%1» не является числом").arg(text));
+    QCOMPARE(error->detail(), QStringLiteral("Текст %1 не является числом").arg(rt::quoted(text)));
 }
 
 void ConversionTest::isNumeric()
@@ -278,6 +291,10 @@ void ConversionTest::leadingNumber_data()
     QTest::newRow("huge exponent gives infinity") << "1e999" << infinity;
     QTest::newRow("huge negative exponent gives minus infinity") << "-1e999" << -infinity;
     QTest::newRow("tiny exponent gives zero") << "1e-999" << 0.0;
+    QTest::newRow("a million zeros after the full stop, then 1e1000000")
+        << QStringLiteral("0.") + QString(999'999, u'0') + QStringLiteral("1e1000000") << 1.0;
+    QTest::newRow("a million zeros before the full stop, then e-1000000")
+        << QStringLiteral("1") + QString(1'000'000, u'0') + QStringLiteral(".5e-1000000xyz") << 1.0;
     QTest::newRow("no-break space is not skipped") << QStringLiteral("\u00a012") << 0.0;
 }
 

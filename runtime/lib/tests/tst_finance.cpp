@@ -1,6 +1,7 @@
 #include "runtime/lib/error.h"
 #include "runtime/lib/finance.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <cmath>
@@ -16,6 +17,8 @@ private slots:
     void results();
     void domainErrors_data();
     void domainErrors();
+    void reportsUseDesktopDecimal_data();
+    void reportsUseDesktopDecimal();
 };
 
 void FinanceTest::results_data()
@@ -38,6 +41,19 @@ void FinanceTest::results_data()
     QTest::newRow("PV at the marginal rate") << Call([] { return rt::pv(0.0292285407, 12, -100); }) << 1000.0;
     QTest::newRow("PV at a rate next to 0 loses nothing to cancellation")
         << Call([] { return rt::pv(1e-13, 12, -100); }) << 1199.99999999922;
+    // Where (1 + rate)^nper overflows, the present value tends to pmt / rate.
+    QTest::newRow("PV of 32767 payments at 3 %") << Call([] { return rt::pv(0.03, 32767, -100); }) << 100 / 0.03;
+    QTest::newRow("PV of 360 payments at 700 %") << Call([] { return rt::pv(7, 360, -100); }) << 100 / 7.0;
+    QTest::newRow("PV of a million periods at 10 %") << Call([] { return rt::pv(0.1, 1e6, -100); }) << 1000.0;
+    QTest::newRow("PV at a rate of 1e10") << Call([] { return rt::pv(1e10, 1000, -100); }) << 1e-8;
+    QTest::newRow("PV below -100 %, even periods") << Call([] { return rt::pv(-3, 1000, -100); }) << -100 / 3.0;
+    QTest::newRow("PV at a subnormal rate") << Call([] { return rt::pv(1e-310, 12, -100); }) << 1200.0;
+    QTest::newRow("SLN whose difference overflows") << Call([] { return rt::sln(1e308, -1e308, 10); }) << 2e307;
+    QTest::newRow("SYD whose numerator overflows") << Call([] { return rt::syd(1e308, 0, 2, 1); }) << 1e308 * (2.0 / 3);
+    QTest::newRow("SYD of a huge life") << Call([] { return rt::syd(1e300, 0, 1e300, 1); }) << 2.0;
+    QTest::newRow("DDB at a rate too small for 1 - rate") << Call([] { return rt::ddb(1e6, 0, 1e20, 1); }) << 2e-14;
+    QTest::newRow("DDB whose rate underflows") << Call([] { return rt::ddb(1e300, 0, 1e10, 1, 1e-314); }) << 1e300 * 1e-314 / 1e10;
+    QTest::newRow("PV at -200 % over an even number of periods") << Call([] { return rt::pv(-2, 1e20, -100); }) << 0.0;
     QTest::newRow("PV payments in advance") << Call([] { return rt::pv(0.01, 12, -100, 0, 1); }) << 1136.7628248219;
 }
 
@@ -45,8 +61,13 @@ void FinanceTest::results()
 {
     QFETCH(Call, call);
     QFETCH(double, expected);
-    const double actual = call();
-    QVERIFY2(std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected)),
+    double actual = 0;
+    try {
+        actual = call();
+    } catch (const rt::RuntimeError& error) {
+        QFAIL(qPrintable(error.message()));
+    }
+    QVERIFY2(std::abs(actual - expected) <= 1e-9 * std::abs(expected),
              qPrintable(QString::number(actual, 'g', 17)));
 }
 
@@ -66,7 +87,10 @@ void FinanceTest::domainErrors_data()
     QTest::newRow("DDB NaN cost") << Call([] { return rt::ddb(std::nan(""), 10, 5, 1); });
     QTest::newRow("PV rate -1") << Call([] { return rt::pv(-1, 12, -100); });
     QTest::newRow("PV rate below -1, fractional periods") << Call([] { return rt::pv(-2, 1.5, -100); });
-    QTest::newRow("PV overflow") << Call([] { return rt::pv(1e10, 1000, -100); });
+    QTest::newRow("PV overflow") << Call([] { return rt::pv(-0.5, 2000, -100); });
+    QTest::newRow("DDB of an infinite life and period") << Call([] { return rt::ddb(1e-307, 0, HUGE_VAL, HUGE_VAL, 1e-305); });
+    QTest::newRow("PV infinite periods") << Call([] { return rt::pv(0.1, HUGE_VAL, -100); });
+    QTest::newRow("SLN whose result overflows") << Call([] { return rt::sln(1e308, -1e308, 0.5); });
 }
 
 void FinanceTest::domainErrors()
@@ -79,6 +103,34 @@ void FinanceTest::domainErrors()
         QCOMPARE(error.number(), 5);
         QVERIFY(error.message().startsWith(
             QStringLiteral("Ошибка выполнения 5: Недопустимый вызов процедуры или аргумент.\nФункция ")));
+    }
+}
+
+void FinanceTest::reportsUseDesktopDecimal_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("ru, PV rate") << "ru_RU" << Call([] { return rt::pv(-1.5, 2.5, -100); })
+                                 << "Функция PV: (1 + ставка -1,5) в степени 2,5 не является конечным числом";
+    QTest::newRow("ru, SYD period") << "ru_RU" << Call([] { return rt::syd(100, 10, 2.5, 3.5); })
+                                    << "Функция SYD: период 3,5 должен лежать от 1 до срока службы 2,5";
+    QTest::newRow("en, DDB factor") << "en_US" << Call([] { return rt::ddb(100, 10, 5, 1, -0.25); })
+                                    << "Функция DDB: кратность -0.25 должна быть больше 0";
+}
+
+void FinanceTest::reportsUseDesktopDecimal()
+{
+    QFETCH(QString, locale);
+    QFETCH(Call, call);
+    QFETCH(QString, detail);
+    QLocale::setDefault(QLocale(locale));
+    try {
+        call();
+        QFAIL("no error raised");
+    } catch (const rt::RuntimeError& error) {
+        QCOMPARE(error.detail(), detail);
     }
 }
 

@@ -191,6 +191,46 @@ void FormatTest::rounding_data()
     QTest::newRow("Scientific of a negative number") << -sample << "Scientific" << pick("-4,65E+06", "-4.65E+06");
     QTest::newRow("Scientific with a three-digit exponent") << 1.5e100 << "Scientific" << pick("1,50E+100", "1.50E+100");
     QTest::newRow("General Number of a large value") << 1e20 << "General Number" << "1E+20";
+
+    // Zeros between the last shown decimal and the first digit round down.
+    QTest::newRow("Fixed of 0.0006") << 0.0006 << "Fixed" << pick("0,00", "0.00");
+    QTest::newRow("Fixed of -0.0006 has no minus") << -0.0006 << "Fixed" << pick("0,00", "0.00");
+    QTest::newRow("Fixed of 0.006 rounds up") << 0.006 << "Fixed" << pick("0,01", "0.01");
+    QTest::newRow("Fixed of 7e-7") << 7e-7 << "Fixed" << pick("0,00", "0.00");
+    QTest::newRow("Fixed of 6e-300") << 6e-300 << "Fixed" << pick("0,00", "0.00");
+    QTest::newRow("Fixed of the least subnormal") << 5e-324 << "Fixed" << pick("0,00", "0.00");
+    QTest::newRow("Standard of -0.0006 has no minus") << -0.0006 << "Standard" << pick("0,00", "0.00");
+    QTest::newRow("Currency of -0.0006 has no minus") << -0.0006 << "Currency" << pick("0,00\u00a0₽", "$0.00");
+    QTest::newRow("Percent of 6e-6") << 6e-6 << "Percent" << pick("0,00%", "0.00%");
+    QTest::newRow("Percent of -6e-6 has no minus") << -6e-6 << "Percent" << pick("0,00%", "0.00%");
+    QTest::newRow("Percent of 6e-5 rounds up") << 6e-5 << "Percent" << pick("0,01%", "0.01%");
+    // Where the shortest text stops before the last shown decimal, the double's own digits.
+    QTest::newRow("Fixed of 1000000000000000.25") << 1000000000000000.25 << "Fixed"
+                                                  << pick("1000000000000000,25", "1000000000000000.25");
+    QTest::newRow("Fixed of an exact half at 2^49") << 562949953421312.125 << "Fixed"
+                                                    << pick("562949953421312,13", "562949953421312.13");
+    QTest::newRow("Fixed of 2^60") << 1152921504606846976.0 << "Fixed"
+                                   << pick("1152921504606846976,00", "1152921504606846976.00");
+    QTest::newRow("Fixed of 1e23") << 1e23 << "Fixed"
+                                   << pick("99999999999999991611392,00", "99999999999999991611392.00");
+    QTest::newRow("Standard of -2^60") << -1152921504606846976.0 << "Standard"
+                                       << pick("-1\u00a0152\u00a0921\u00a0504\u00a0606\u00a0846\u00a0976,00",
+                                               "-1,152,921,504,606,846,976.00");
+    QTest::newRow("Currency of 1e23") << 1e23 << "Currency"
+                                      << pick("99\u00a0999\u00a0999\u00a0999\u00a0999\u00a0991\u00a0611\u00a0392,00\u00a0₽",
+                                              "$99,999,999,999,999,991,611,392.00");
+    QTest::newRow("Percent of -551560730372.28406") << -551560730372.28406 << "Percent"
+                                                    << pick("-55156073037228,41%", "-55156073037228.41%");
+    QTest::newRow("Percent of 2^60") << 1152921504606846976.0 << "Percent"
+                                     << pick("115292150460684697600,00%", "115292150460684697600.00%");
+    QTest::newRow("Scientific of the least subnormal") << 5e-324 << "Scientific" << pick("4,94E-324", "4.94E-324");
+    QTest::newRow("Scientific of 1e23") << 1e23 << "Scientific" << pick("1,00E+23", "1.00E+23");
+    QTest::newRow("General Number rounds the decimal 1.000000000000005 up")
+        << 1.000000000000005 << "General Number" << pick("1,00000000000001", "1.00000000000001");
+    QTest::newRow("General Number of 2^60") << 1152921504606846976.0 << "General Number"
+                                            << pick("1,15292150460685E+18", "1.15292150460685E+18");
+    QTest::newRow("General Number of the least subnormal") << 5e-324 << "General Number"
+                                                           << pick("4,94065645841247E-324", "4.94065645841247E-324");
 }
 
 void FormatTest::rounding()

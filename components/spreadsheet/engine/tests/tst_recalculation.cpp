@@ -192,7 +192,7 @@ void TestRecalculation::errorValues_data()
     QTest::newRow("present value at -100 %") << QList<Entry>{} << u"=PV(-1,12,-100)"_s << outOfDomain;
     QTest::newRow("present value below -100 % over a fraction of periods")
         << QList<Entry>{} << u"=PV(-2,1.5,-100)"_s << outOfDomain;
-    QTest::newRow("present value that overflows") << QList<Entry>{} << u"=PV(1E+300,12,-100)"_s << outOfDomain;
+    QTest::newRow("present value that overflows") << QList<Entry>{} << u"=PV(-0.5,2000,-100)"_s << outOfDomain;
     QTest::newRow("text in a sum") << QList<Entry>{{u"A1"_s, u"сто"_s}} << u"=A1+1"_s << notANumber;
     QTest::newRow("text as an argument") << QList<Entry>{{u"A1"_s, u"сто"_s}} << u"=PV(0.1,12,A1)"_s << notANumber;
     QTest::newRow("leftmost error decides")
