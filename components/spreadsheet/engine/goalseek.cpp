@@ -79,7 +79,7 @@ RootSearch goalSeek(Sheet& sheet, CellAddress target, CellAddress changing, doub
     // A formula that does not read the changing cell cannot be moved by it; only the
     // start can satisfy it.
     const int budget = sheet.dependsOn(target, changing) ? goalSeekEvaluations : 1;
-    RootSearch search = findRoot(distance, start, goalTolerance(goal), budget);
+    RootSearch search = findRoot(distance, start, goalTolerance(goal), budget, goal);
     // Every formula computed afresh as usual: the solution, or the cell as it was.
     principal.reset();
     if (search.found) {

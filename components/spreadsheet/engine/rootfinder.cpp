@@ -1,8 +1,10 @@
 #include "components/spreadsheet/engine/rootfinder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace spreadsheet {
@@ -58,10 +60,39 @@ std::optional<double> hyperbolic(const Point& p0, const Point& p1, const Point& 
     return double(estimate);
 }
 
+// Where a curve through the points and through infinity where the formula's value
+// f = g + goal is 0 crosses 0: x*f taken as a polynomial in g through the points, which
+// a straight line through two already makes exact for a value that fades as 1/x, such
+// as a present value's p/r, and more points fit the bend near 0 too. nullopt where the
+// goal is 0, two points share g, or the estimate is not a finite number.
+std::optional<double> fading(std::span<const Point> points, double goal)
+{
+    if (goal == 0 || points.size() < 2)
+        return std::nullopt;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (points[i].g == points[j].g)
+                return std::nullopt;
+    // Lagrange's form at g = 0, with x measured from the last point.
+    const long double origin = points.back().x;
+    long double product = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        long double term = (points[i].x - origin) * ((long double)points[i].g + goal);
+        for (std::size_t j = 0; j < points.size(); ++j)
+            if (j != i)
+                term *= points[j].g / ((long double)points[j].g - points[i].g);
+        product += term;
+    }
+    const long double estimate = origin + product / goal;
+    if (!std::isfinite(estimate) || std::abs(estimate) > largest)
+        return std::nullopt;
+    return double(estimate);
+}
+
 class Search {
 public:
-    Search(const Objective& g, double tolerance, int maxEvaluations)
-        : g_(g), tolerance_(tolerance), maxEvaluations_(maxEvaluations)
+    Search(const Objective& g, double tolerance, int maxEvaluations, double goal)
+        : g_(g), tolerance_(tolerance), maxEvaluations_(maxEvaluations), goal_(goal)
     {
     }
 
@@ -162,7 +193,13 @@ private:
     std::optional<Bracket> expand(const Point& start)
     {
         const double firstStep = start.x != 0 ? 0.01 * std::abs(start.x) : 0.01;
-        std::optional<Point> probe = step(start, 1, firstStep);
+        // From above 0 the second point is 0, where a value that fades for large x, as a
+        // present value does for large rates, is commonly on the other side of the goal.
+        std::optional<Point> probe;
+        if (start.x > 0 && goal_ != 0)
+            probe = evaluate(0);
+        if (!probe)
+            probe = step(start, 1, firstStep);
         if (!probe)
             probe = step(start, -1, firstStep);
         if (!probe)
@@ -197,10 +234,17 @@ private:
             const double direction = best.x > older.x ? 1 : -1;
             const double line = older.g == best.g ? best.x + (best.x - older.x) : secant(older, best);
             double estimate = line;
-            if (oldest)
-                if (const std::optional<double> curve = hyperbolic(*oldest, older, best);
-                    curve && (*curve - best.x) * direction > 0)
-                    estimate = *curve;
+            std::optional<double> curve;
+            if (oldest) {
+                const Point three[] = {*oldest, older, best};
+                if (!(curve = fading(three, goal_)))
+                    curve = hyperbolic(*oldest, older, best);
+            } else {
+                const Point two[] = {older, best};
+                curve = fading(two, goal_);
+            }
+            if (curve && (*curve - best.x) * direction > 0)
+                estimate = *curve;
             double distance = std::abs(estimate - best.x) * (fellShort ? 1.5 : 1);
             // Where log |g| falls along a straight line, as an exponential's does far from
             // its root (the slope of log |g| over the last step no more than twice the one
@@ -222,7 +266,8 @@ private:
             // the end's magnitude; steps that keep reaching that limit widen it, each time
             // to the square of the factor before. A step across 0 stops at 0.
             const double reach = reachFactor * std::max(width, std::abs(best.x));
-            if (distance > reach) {
+            const bool cut = distance > reach;
+            if (cut) {
                 distance = reach;
                 reachFactor = std::min(reachFactor * reachFactor, largest);
             } else {
@@ -242,7 +287,8 @@ private:
             oldest = older;
             older = best;
             best = *next;
-            fellShort = true;
+            // A step cut short by the limit did not fall short of its estimate.
+            fellShort = !cut;
         }
         return std::nullopt;
     }
@@ -325,12 +371,13 @@ private:
         return std::nullopt;
     }
 
-    // Closes in on the root inside a sign change: each step to where the hyperbolic
-    // curve through the last three points crosses 0 when that lies inside the bracket,
-    // else where the secant through its ends does, and to the middle where that step
-    // would be half as long as the one before the last, or longer (as Brent's method). The curve's step may land anywhere inside, however
-    // near an end: a present value's bracket from 0 to a few per cent has its root
-    // close to 0, where a present value bends the most.
+    // Closes in on the root inside a sign change: each step to where the fading curve
+    // through the last points (up to five) crosses 0, else the hyperbolic curve through
+    // the last three, when that lies inside the bracket, else where the secant through
+    // its ends does; and to the middle where that step would be half as long as the one
+    // before the last, or longer (as Brent's method). The curve's step may land anywhere
+    // inside, however near an end: a present value's bracket from 0 to a few per cent
+    // has its root close to 0, where a present value bends the most.
     void closeIn(const Bracket& bracket)
     {
         constexpr double epsilon = std::numeric_limits<double>::epsilon();
@@ -341,6 +388,13 @@ private:
         std::optional<Point> third;
         if (bracket.before.x != bracket.inside.x && bracket.before.x != bracket.across.x)
             third = bracket.before;
+        // The last points, oldest first, for the fading curve.
+        std::array<Point, 5> recent;
+        std::size_t known = 0;
+        if (third)
+            recent[known++] = *third;
+        recent[known++] = previous;
+        recent[known++] = latest;
         // The length of the last two steps, from the end nearer to the root.
         double stepOneAgo = std::numeric_limits<double>::infinity();
         double stepTwoAgo = stepOneAgo;
@@ -357,10 +411,11 @@ private:
                 return;
 
             double x = std::abs(low.g) < std::abs(high.g) ? secant(high, low) : secant(low, high);
-            if (third && third->g != previous.g && third->g != latest.g && previous.g != latest.g)
-                if (const std::optional<double> curve = hyperbolic(*third, previous, latest);
-                    curve && *curve > low.x && *curve < high.x)
-                    x = *curve;
+            std::optional<double> curve = fading(std::span(recent.data(), known), goal_);
+            if (!curve && third && third->g != previous.g && third->g != latest.g && previous.g != latest.g)
+                curve = hyperbolic(*third, previous, latest);
+            if (curve && *curve > low.x && *curve < high.x)
+                x = *curve;
             if (!(x > low.x && x < high.x) || std::abs(x - best.x) >= 0.5 * stepTwoAgo)
                 x = low.x + halfWidth;
             // Not onto an end, nor nearer to it than the rounding there.
@@ -382,6 +437,11 @@ private:
             third = previous;
             previous = latest;
             latest = *point;
+            if (known == recent.size())
+                std::shift_left(recent.begin(), recent.end(), 1);
+            else
+                ++known;
+            recent[known - 1] = *point;
             (sameSign(point->g, low.g) ? low : high) = *point;
         }
     }
@@ -389,14 +449,15 @@ private:
     const Objective& g_;
     double tolerance_;
     int maxEvaluations_;
+    double goal_;
     RootSearch result_;
 };
 
 } // namespace
 
-RootSearch findRoot(const Objective& g, double start, double tolerance, int maxEvaluations)
+RootSearch findRoot(const Objective& g, double start, double tolerance, int maxEvaluations, double goal)
 {
-    return Search(g, tolerance, maxEvaluations).run(start);
+    return Search(g, tolerance, maxEvaluations, goal).run(start);
 }
 
 } // namespace spreadsheet

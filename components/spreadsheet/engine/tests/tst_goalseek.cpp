@@ -459,6 +459,12 @@ void TestGoalSeek::otherFormulas_data()
     QTest::newRow("start off the present value's branch")
         << u"=PV(A1,12,-100)"_s << -1.5 << 1000.0 << 0.0292285407691337;
     QTest::newRow("start at the present value's pole") << u"=PV(A1,12,-100)"_s << -1.0 << 1200.0 << 0.0;
+    // From above 0 the seek looks at 0 second and bends its steps to a value fading as 1/x:
+    // formulas that rise, or fade towards another value, are found all the same.
+    QTest::newRow("cube from above its root") << u"=A1*A1*A1"_s << 50.0 << 1000.0 << 10.0;
+    QTest::newRow("power of 2 from below its root") << u"=2^A1"_s << 3.0 << 1e6 << 19.931568569324174;
+    QTest::newRow("fading towards 3") << u"=5/A1+3"_s << 1.0 << 4.0 << 5.0;
+    QTest::newRow("rising line from far above") << u"=A1-7"_s << 1e6 << 5.0 << 12.0;
     QTest::newRow("monthly rate off the branch") << u"=PV(A1/12,12,-100)"_s << -30.0 << 1000.0 << 12 * 0.0292285407691337;
 }
 
