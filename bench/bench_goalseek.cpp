@@ -200,49 +200,49 @@ double pick(const SampleFigures& figures, Figure figure)
     }
 }
 
-// The whole sample, seek by seek on one worksheet; the figure goes in the counter
-// "evaluations", so that the table shows it beside bisection's.
-void brent(benchmark::State& state, Figure figure)
+// The figures of the whole sample, seek by seek on a fresh worksheet: `evaluations` gives the
+// count a loan took, or nothing when it was not solved.
+template <class Evaluations>
+SampleFigures sampleFigures(Evaluations evaluationsOf)
 {
     const std::vector<Loan>& loans = theSample();
+    std::vector<int> evaluations;
+    int solved = 0;
+    for (const Loan& loan : loans) {
+        spreadsheet::Sheet sheet;
+        fill(sheet, loan);
+        const spreadsheet::RootSearch search = spreadsheet::goalSeek(sheet, targetCell, rateCell, loan.amount);
+        if (const std::optional<int> count = evaluationsOf(sheet, loan, search)) {
+            ++solved;
+            evaluations.push_back(*count);
+        }
+    }
+    return figures(std::move(evaluations), solved, int(loans.size()));
+}
+
+// The sample's figure goes in the counter "evaluations", so that the table shows it beside
+// bisection's.
+void brent(benchmark::State& state, Figure figure)
+{
     SampleFigures result;
     for (auto _ : state) {
-        std::vector<int> evaluations;
-        int solved = 0;
-        for (const Loan& loan : loans) {
-            spreadsheet::Sheet sheet;
-            fill(sheet, loan);
-            const spreadsheet::RootSearch search = spreadsheet::goalSeek(sheet, targetCell, rateCell, loan.amount);
+        result = sampleFigures([](spreadsheet::Sheet& sheet, const Loan&,
+                                  const spreadsheet::RootSearch& search) -> std::optional<int> {
             const spreadsheet::CellValue rateFound = sheet.valueAt(rateCell);
             const double* rate = std::get_if<double>(&rateFound);
-            if (search.found && rate && *rate >= 0) {
-                ++solved;
-                evaluations.push_back(search.evaluations);
-            }
-        }
-        result = figures(std::move(evaluations), solved, int(loans.size()));
+            if (search.found && rate && *rate >= 0)
+                return search.evaluations;
+            return std::nullopt;
+        });
     }
     state.counters["evaluations"] = pick(result, figure);
 }
 
 void bisection(benchmark::State& state, Figure figure)
 {
-    const std::vector<Loan>& loans = theSample();
     SampleFigures result;
-    for (auto _ : state) {
-        std::vector<int> evaluations;
-        int solved = 0;
-        for (const Loan& loan : loans) {
-            spreadsheet::Sheet sheet;
-            fill(sheet, loan);
-            const spreadsheet::RootSearch search = spreadsheet::goalSeek(sheet, targetCell, rateCell, loan.amount);
-            if (const std::optional<int> count = bisectionEvaluations(sheet, loan, search)) {
-                ++solved;
-                evaluations.push_back(*count);
-            }
-        }
-        result = figures(std::move(evaluations), solved, int(loans.size()));
-    }
+    for (auto _ : state)
+        result = sampleFigures(bisectionEvaluations);
     state.counters["evaluations"] = pick(result, figure);
 }
 
