@@ -32,6 +32,7 @@ suite_packages=(
   qt6-base-dev
   qt6-translations-l10n
   qt6-wayland
+  valgrind
   weston
   x11-apps
   x11-utils
