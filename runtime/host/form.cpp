@@ -105,15 +105,21 @@ Form::Form(double clientWidth, double clientHeight)
     // A form keeps a font of its own, whatever the desktop's size: the form descriptions'
     // captions and the printed lines are laid out for it.
     setFont(formFont(font()));
-    tabStop_ = rt::tabStopWidth(QFontMetricsF(font()));
     resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
 }
 
 void Form::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        tabStop_ = rt::tabStopWidth(QFontMetricsF(font()));
+        tabStop_.reset();
     QWidget::changeEvent(event);
+}
+
+double Form::tabStopWidth() const
+{
+    if (!tabStop_)
+        tabStop_ = rt::tabStopWidth(QFontMetricsF(font()));
+    return *tabStop_;
 }
 
 void Form::start()

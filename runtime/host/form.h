@@ -80,7 +80,7 @@ public:
     void setCurrentY(double y);
     QStringList printedLines() const;
     // The distance between tab stops, in pixels.
-    double tabStopWidth() const { return tabStop_; }
+    double tabStopWidth() const;
 
     // Maps the client area's top-left corner to (x1, y1) and its bottom-right to (x2, y2);
     // shapes and lines are then placed in these units, and the units follow the client
@@ -185,7 +185,8 @@ private:
     QList<GraphicalControl*> graphicalControls() const;
 
     QString caption_;
-    double tabStop_ = 0;  // pixels, for the form's font
+    // Pixels, for the form's font; measured at the first print, as most forms print nothing.
+    mutable std::optional<double> tabStop_;
     bool described_ = false;
     mutable bool loading_ = false;
     mutable bool loaded_ = false;
