@@ -31,7 +31,7 @@ namespace {
 [[noreturn]] void wrongArgumentCount(const QString& member, qsizetype count)
 {
     wrongArguments(QStringLiteral("Неверное число аргументов свойства или метода %1: %2")
-                       .arg(quoted(member)).arg(count));
+                       .arg(quoted(member), QString::number(count)));
 }
 
 [[noreturn]] void unknownNamedArgument(const QString& member, const QString& argument)

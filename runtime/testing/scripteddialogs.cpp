@@ -16,7 +16,7 @@ QStringList ScriptedDialogs::log() const
 {
     QStringList lines;
     for (const Shown& box : shown_)
-        lines << QStringLiteral("%1|%2|%3").arg(box.title).arg(box.style).arg(box.prompt);
+        lines << QStringLiteral("%1|%2|%3").arg(box.title, QString::number(box.style), box.prompt);
     return lines;
 }
 

@@ -13,7 +13,7 @@ constexpr int maxDepth = 100;
 
 [[noreturn]] void fail(const QString& what, const Token& at)
 {
-    throw FormulaError{QStringLiteral("%1 (позиция %2)").arg(what).arg(at.position)};
+    throw FormulaError{QStringLiteral("%1 (позиция %2)").arg(what, QString::number(at.position))};
 }
 
 QString shown(const Token& token)

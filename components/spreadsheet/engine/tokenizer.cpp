@@ -27,7 +27,7 @@ bool continuesName(QChar c)
 
 [[noreturn]] void fail(const QString& what, qsizetype position)
 {
-    throw FormulaError{QStringLiteral("%1 (позиция %2)").arg(what).arg(position)};
+    throw FormulaError{QStringLiteral("%1 (позиция %2)").arg(what, QString::number(position))};
 }
 
 class Scanner {
