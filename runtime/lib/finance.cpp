@@ -174,8 +174,10 @@ double pv(double rate, double nper, double pmt, double fv, double type)
         logG = -nper * std::log(-base);
         sign = std::fmod(nper, 2) == 0 ? 1 : -1;
     }
-    // timing / rate; where rate * type overflows, type alone, to far below a rounding.
-    const double timing = 1 + rate * type;
+    // timing / rate; where rate * type overflows, type alone, to far below a rounding. The
+    // timing is rounded once (a fused multiply-add): 1 + 0.01 * -100 is -2.08e-18, not 0, and a
+    // growth that overflows turns the difference into an infinite result.
+    const double timing = std::fma(rate, type, 1.0);
     const bool timingOverflows = !std::isfinite(timing) && std::isfinite(type);
     const double timingFactor = timingOverflows ? type : timing;
     const double timingDivisor = timingOverflows ? 1 : rate;

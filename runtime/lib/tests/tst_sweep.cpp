@@ -289,9 +289,12 @@ void SweepTest::financeRegressions_data()
         "DDB of a huge cost whose share passes the subnormal range", "PV whose growth passes the subnormal range",
         "PV of a future value past a growth that vanishes", "PV of nothing whose rate times type overflows",
         "PV in advance whose rate times type overflows",
+        "PV whose timing rounds to 0 against a growth that overflows",
     };
+    // The last of them has no finite result: it must be refused.
+    QTest::addColumn<bool>("refused");
     for (int i = 0; i < int(std::size(names)); ++i)
-        QTest::newRow(names[i]) << i;
+        QTest::newRow(names[i]) << i << (i == int(std::size(names)) - 1);
 }
 
 void SweepTest::financeRegressions()
@@ -316,9 +319,11 @@ void SweepTest::financeRegressions()
         pvCase(1.5525180923007089e+231, 1.9999999999999736, 7.2902345975214217e-304, 3.9360993921919682e+261, 0),
         pvCase(3.5316651576347348e+284, -1.2773365870756533e+294, 0, 0, 1.7599954113071579e+127),
         pvCase(1e300, 3, -100, 0, 1e10),
+        pvCase(0.01, -4.5334718235548594e+23, -100.00000166893005, 0, -100),
     };
+    QFETCH(bool, refused);
     const FinanceCase& c = cases[index];
-    QVERIFY2(!c.expected.refused, qPrintable(c.text));
+    QCOMPARE(c.expected.refused, refused);
     const QString failure = mismatch(c);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
