@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -220,21 +221,23 @@ SampleFigures sampleFigures(Evaluations evaluationsOf)
     return figures(std::move(evaluations), solved, int(loans.size()));
 }
 
+// The seek's evaluations for a loan it solved: a rate of 0 or more found.
+std::optional<int> seekEvaluations(spreadsheet::Sheet& sheet, const Loan&, const spreadsheet::RootSearch& search)
+{
+    const spreadsheet::CellValue rateFound = sheet.valueAt(rateCell);
+    const double* rate = std::get_if<double>(&rateFound);
+    if (search.found && rate && *rate >= 0)
+        return search.evaluations;
+    return std::nullopt;
+}
+
 // The sample's figure goes in the counter "evaluations", so that the table shows it beside
 // bisection's.
 void brent(benchmark::State& state, Figure figure)
 {
     SampleFigures result;
-    for (auto _ : state) {
-        result = sampleFigures([](spreadsheet::Sheet& sheet, const Loan&,
-                                  const spreadsheet::RootSearch& search) -> std::optional<int> {
-            const spreadsheet::CellValue rateFound = sheet.valueAt(rateCell);
-            const double* rate = std::get_if<double>(&rateFound);
-            if (search.found && rate && *rate >= 0)
-                return search.evaluations;
-            return std::nullopt;
-        });
-    }
+    for (auto _ : state)
+        result = sampleFigures(seekEvaluations);
     state.counters["evaluations"] = pick(result, figure);
 }
 
@@ -244,6 +247,14 @@ void bisection(benchmark::State& state, Figure figure)
     for (auto _ : state)
         result = sampleFigures(bisectionEvaluations);
     state.counters["evaluations"] = pick(result, figure);
+}
+
+void solved(benchmark::State& state, Figure figure)
+{
+    SampleFigures result;
+    for (auto _ : state)
+        result = sampleFigures(seekEvaluations);
+    state.counters["percent"] = pick(result, figure);
 }
 
 // Steps 6 to 14 of the program's handler, on a worksheet made once.
@@ -288,8 +299,8 @@ GOAL_SEEK_CASES(brent);
 GOAL_SEEK_CASES(bisection);
 // Over the sample: the share of loans solved (per cent; bisection's is the share with a
 // bracket), then the median and the largest number of evaluations per seek.
-BENCHMARK_CAPTURE(brent, sample_10000_loans_solved_percent, Figure::Solved);
-BENCHMARK_CAPTURE(bisection, sample_10000_loans_solved_percent, Figure::Solved);
+// The shares solved are no ratio to aim at: the table gives them in its footer.
+BENCHMARK_CAPTURE(solved, by_the_seek_percent, Figure::Solved);
 BENCHMARK_CAPTURE(brent, sample_10000_loans_median, Figure::Median);
 BENCHMARK_CAPTURE(bisection, sample_10000_loans_median, Figure::Median);
 BENCHMARK_CAPTURE(brent, sample_10000_loans_worst, Figure::Worst);
@@ -318,5 +329,12 @@ int main(int argc, char** argv)
     TableReporter reporter("goal seek evaluations", "brent", "bisection", "", TableReporter::counter("evaluations"));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.complete() ? 0 : 1;
+    const double seek = sampleFigures(seekEvaluations).solvedPercent;
+    const double bisected = sampleFigures(bisectionEvaluations).solvedPercent;
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "Goal seek over %zu loans: the seek solved %.2f %%, bisection from its bracket %.2f %% (aim: 100 %%).",
+                  theSample().size(), seek, bisected);
+    bench::printNote(note);
+    return reporter.complete() && seek == 100 ? 0 : 1;
 }
