@@ -190,12 +190,11 @@ SampleFigures figures(std::vector<int> evaluations, int solved, int size)
     return result;
 }
 
-enum class Figure { Solved, Median, Worst };
+enum class Figure { Median, Worst };
 
 double pick(const SampleFigures& figures, Figure figure)
 {
     switch (figure) {
-    case Figure::Solved: return figures.solvedPercent;
     case Figure::Median: return figures.median;
     default: return figures.worst;
     }
@@ -233,28 +232,33 @@ std::optional<int> seekEvaluations(spreadsheet::Sheet& sheet, const Loan&, const
 
 // The sample's figure goes in the counter "evaluations", so that the table shows it beside
 // bisection's.
-void brent(benchmark::State& state, Figure figure)
+template <auto evaluationsOf>
+void overSample(benchmark::State& state, Figure figure)
 {
     SampleFigures result;
     for (auto _ : state)
-        result = sampleFigures(seekEvaluations);
+        result = sampleFigures(evaluationsOf);
     state.counters["evaluations"] = pick(result, figure);
 }
 
-void bisection(benchmark::State& state, Figure figure)
-{
-    SampleFigures result;
-    for (auto _ : state)
-        result = sampleFigures(bisectionEvaluations);
-    state.counters["evaluations"] = pick(result, figure);
-}
+void brent(benchmark::State& state, Figure figure) { overSample<seekEvaluations>(state, figure); }
+void bisection(benchmark::State& state, Figure figure) { overSample<bisectionEvaluations>(state, figure); }
 
-void solved(benchmark::State& state, Figure figure)
+// The shares of the sample solved, which are no ratio to aim at; and whether the seek solved
+// every loan.
+bool reportShares(bool table)
 {
-    SampleFigures result;
-    for (auto _ : state)
-        result = sampleFigures(seekEvaluations);
-    state.counters["percent"] = pick(result, figure);
+    const double seek = sampleFigures(seekEvaluations).solvedPercent;
+    const double bisected = sampleFigures(bisectionEvaluations).solvedPercent;
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "Goal seek over %zu loans: the seek solved %.2f %%, bisection from its bracket %.2f %% (aim: 100 %%).",
+                  theSample().size(), seek, bisected);
+    if (table)
+        bench::printNote(note);
+    else
+        std::printf("%s\n", note);
+    return seek == 100;
 }
 
 // Steps 6 to 14 of the program's handler, on a worksheet made once.
@@ -299,8 +303,6 @@ GOAL_SEEK_CASES(brent);
 GOAL_SEEK_CASES(bisection);
 // Over the sample: the share of loans solved (per cent; bisection's is the share with a
 // bracket), then the median and the largest number of evaluations per seek.
-// The shares solved are no ratio to aim at: the table gives them in its footer.
-BENCHMARK_CAPTURE(solved, by_the_seek_percent, Figure::Solved);
 BENCHMARK_CAPTURE(brent, sample_10000_loans_median, Figure::Median);
 BENCHMARK_CAPTURE(bisection, sample_10000_loans_median, Figure::Median);
 BENCHMARK_CAPTURE(brent, sample_10000_loans_worst, Figure::Worst);
@@ -324,17 +326,11 @@ int main(int argc, char** argv)
     if (!table) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        return 0;
+        return reportShares(false) ? 0 : 1;
     }
     TableReporter reporter("goal seek evaluations", "brent", "bisection", "", TableReporter::counter("evaluations"));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double seek = sampleFigures(seekEvaluations).solvedPercent;
-    const double bisected = sampleFigures(bisectionEvaluations).solvedPercent;
-    char note[160];
-    std::snprintf(note, sizeof note,
-                  "Goal seek over %zu loans: the seek solved %.2f %%, bisection from its bracket %.2f %% (aim: 100 %%).",
-                  theSample().size(), seek, bisected);
-    bench::printNote(note);
-    return reporter.complete() && seek == 100 ? 0 : 1;
+    const bool solvedAll = reportShares(true);
+    return reporter.complete() && solvedAll ? 0 : 1;
 }
