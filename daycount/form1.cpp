@@ -12,8 +12,6 @@
 #include "runtime/lib/format.h"
 #include "runtime/lib/mathfn.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 Form1::Form1() : rt::Form(6885, 3090)
@@ -31,30 +29,34 @@ Form1::Form1() : rt::Form(6885, 3090)
     // No label stands beside or above the calendar: it is named for what it picks.
     Calendar1->setAccessibleName(u"Дата отсчета"_s);
     setMaxButton(false);
-    // The description's sizes suit a narrower font than a desktop's usual one; the label
-    // narrows its own so that every count stays on its one line. A framed label sets its
-    // text in by its margins, and by the width of an "x" where that is more. The label is
-    // empty until the first tick gives it its count, so the narrowed font, which costs a
-    // font lookup a width tried, is chosen then rather than before the form is first shown.
-    connect(
-        Timer1, &QTimer::timeout, Label1,
-        [label = Label1] {
-            const int inset = std::max(2 * label->margin(), label->fontMetrics().horizontalAdvance(u'x'));
-            const int textWidth = label->contentsRect().width() - inset;
-            label->setFont(daycount::narrowedToFit(label->font(), daycount::widestDayCount(), textWidth));
-        },
-        Qt::SingleShotConnection);
 
     on(this, &Form1::Initialize, &Form1::Form_Initialize);
     on(this, &Form1::Load, &Form1::Form_Load);
     on(Timer1, &QTimer::timeout, &Form1::Timer1_Timer);
     on(Calendar1, &rt::Calendar::Click, &Form1::Calendar1_Click);
 
-    // The face, the hands and the time they show are one object to a screen reader; it
-    // learns the time after the hands have moved.
     clockFace_ = new daycount::ClockFace(this, Shape1);
-    connect(Timer1, &QTimer::timeout, clockFace_,
-            [this] { clockFace_->showTime(CurrentHour, CurrentMinute, CurrentSecond); });
+    rt::afterHandler(Timer1, this, [this] { fitDayCountLabel(); });
+    rt::afterHandler(Timer1, this, [this] { showClockTime(); });
+}
+
+// The description's sizes suit a narrower font than a desktop's usual one; the label narrows
+// its own so that every count stays on its one line. The label is empty until the first
+// tick gives it its count, so the narrowed font, which costs a font lookup a width tried, is
+// chosen then rather than before the form is first shown.
+void Form1::fitDayCountLabel()
+{
+    if (dayCountFitted_)
+        return;
+    dayCountFitted_ = true;
+    daycount::fitToWidestDayCount(Label1);
+}
+
+// The face, the hands and the time they show are one object to a screen reader; it learns
+// the time once the hands have moved.
+void Form1::showClockTime()
+{
+    clockFace_->showTime(CurrentHour, CurrentMinute, CurrentSecond);
 }
 
 void Form1::Form_Initialize()

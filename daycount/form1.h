@@ -29,6 +29,9 @@ private:
     void Timer1_Timer();
     void Calendar1_Click();
     QString DayCountText(bool HasPassed);
+    // What follows every tick's handler.
+    void fitDayCountLabel();
+    void showClockTime();
 
     rt::Calendar* Calendar1;
     rt::Timer* Timer1;
@@ -38,6 +41,7 @@ private:
     rt::Line* Line2;
     rt::Line* Line1;
     daycount::ClockFace* clockFace_;
+    bool dayCountFitted_ = false;
 
     int16_t CurrentSecond = 0;
     int16_t CurrentMinute = 0;

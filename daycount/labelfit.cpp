@@ -4,6 +4,9 @@
 #include "runtime/lib/datevalue.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,13 @@ QFont narrowedToFit(QFont font, const QString& text, int width)
             break;
     }
     return font;
+}
+
+void fitToWidestDayCount(QLabel* label)
+{
+    const int inset = std::max(2 * label->margin(), label->fontMetrics().horizontalAdvance(u'x'));
+    const int textWidth = label->contentsRect().width() - inset;
+    label->setFont(narrowedToFit(label->font(), widestDayCount(), textWidth));
 }
 
 } // namespace daycount

@@ -103,12 +103,10 @@ void Form1::Command1_Click()
     bool found = false;
     double marginalRate = 0;
     {
-        rt::Object sheet = rt::createObject(u"Spreadsheet.Sheet"_s);
-        sheet = sheet.get("Application");
-        sheet = sheet.get("ActiveWorkbook");
-        sheet = sheet.get("ActiveSheet");
+        const rt::Object sheet =
+            rt::createObject(u"Spreadsheet.Sheet"_s).get("Application").get("ActiveWorkbook").get("ActiveSheet");
 
-        rt::Object worksheet = sheet;
+        const rt::Object worksheet = sheet;
         worksheet.get("Range", u"B1"_s).set("Value", rate);
         worksheet.get("Range", u"B2"_s).set("Value", QVariant::fromValue(payments));
         worksheet.get("Range", u"B3"_s).set("Value", payment);

@@ -6,6 +6,7 @@
 #include "runtime/lib/error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -172,7 +173,14 @@ QObject* Object::requireObject(const QString& member) const
     return target;
 }
 
-Object Object::get(QAnyStringView name) const
+Object Object::get(QAnyStringView name) &&
+{
+    Object member = std::as_const(*this).get(name);
+    value_ = QVariant();
+    return member;
+}
+
+Object Object::get(QAnyStringView name) const&
 {
     const QString member = name.toString();
     // The reference keeps the object alive while its member runs, even if the member

@@ -38,8 +38,11 @@ public:
     const QVariant& value() const { return value_; }
     operator QVariant() const { return value_; }
 
-    // Reads a property, or calls a method without arguments.
-    Object get(QAnyStringView name) const;
+    // Reads a property, or calls a method without arguments. On a handle used once, as a
+    // temporary, the handle's reference is dropped as soon as the member has been read, so
+    // that in a chain each object is let go once the next is held.
+    Object get(QAnyStringView name) const&;
+    Object get(QAnyStringView name) &&;
     // Reads a property with one argument, Range("B1"): the method of that name that
     // takes one argument.
     Object get(QAnyStringView name, const QVariant& argument) const;

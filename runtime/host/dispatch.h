@@ -14,6 +14,14 @@ class RuntimeError;
 // and the next tick does the work afresh.
 void dispatch(const QObject* sender, const std::function<void()>& handler);
 
+// Runs `followUp` each time a handler of an event of `sender` has finished, whether it ended
+// normally or by a run-time error, and not for an event that ran no handler (a dropped
+// tick). What the form keeps in step with its handlers' work goes here rather than in a
+// connection of its own, whose place among the handler's connections would decide whether
+// it saw the work done. Follow-ups run in the order registered, as part of the handler;
+// `followUp` is forgotten when `sender` or `context` is destroyed.
+void afterHandler(const QObject* sender, const QObject* context, std::function<void()> followUp);
+
 // True while a handler (or the report of its error) is running.
 bool handlerRunning();
 

@@ -396,6 +396,7 @@ void Form::Print(const QString& text)
 
 QStringList Form::printedLines() const
 {
+    touch();
     QStringList lines;
     lines.reserve(printed_.size());
     for (const PrintedText& line : printed_)

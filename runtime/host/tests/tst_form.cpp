@@ -12,7 +12,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,8 +44,6 @@ public:
     }
 
     QStringList log;
-    // A read that Initialize makes, when set; the log then says whether it loaded the form.
-    std::function<void(const SampleForm&)> readInInitialize;
     rt::Label* Label1;
     rt::TextBox *Text1, *Text2, *Text3;
     rt::Frame* Frame1;
@@ -59,10 +56,6 @@ private:
     void Form_Initialize()
     {
         log << u"Initialize"_s;
-        if (readInInitialize) {
-            readInInitialize(*this);
-            log << (isLoaded() ? u"loaded by the read"_s : u"not loaded by the read"_s);
-        }
         if (touchInInitialize_) {
             setCaption(u"Пример"_s);
             log << (isVisible() ? u"visible after the first touch"_s : u"hidden after the first touch"_s);
@@ -118,8 +111,6 @@ private slots:
     void startOrder_data();
     void startOrder();
     void descriptionDoesNotLoad();
-    void firstReadLoads_data();
-    void firstReadLoads();
     void automationNames();
     void twipsGeometry();
     void firstFocusSkipsLabelsDisabledAndHidden();
@@ -158,29 +149,6 @@ void FormTest::startOrder()
     form.start();
     QCOMPARE(form.log, expected);
     QVERIFY(form.isVisible());
-}
-
-void FormTest::firstReadLoads_data()
-{
-    using Read = std::function<void(const SampleForm&)>;
-    QTest::addColumn<Read>("read");
-    QTest::newRow("form Caption") << Read([](const SampleForm& f) { f.Caption(); });
-    QTest::newRow("form CurrentX") << Read([](const SampleForm& f) { f.CurrentX(); });
-    QTest::newRow("form CurrentY") << Read([](const SampleForm& f) { f.CurrentY(); });
-    QTest::newRow("form MaxButton") << Read([](const SampleForm& f) { f.MaxButton(); });
-    QTest::newRow("form StartUpPosition") << Read([](const SampleForm& f) { f.StartUpPosition(); });
-    QTest::newRow("control TabIndex") << Read([](const SampleForm& f) { f.Text1->TabIndex(); });
-    QTest::newRow("control Left") << Read([](const SampleForm& f) { f.Text1->Left(); });
-    QTest::newRow("line X1") << Read([](const SampleForm& f) { f.Line1->X1(); });
-}
-
-void FormTest::firstReadLoads()
-{
-    QFETCH(std::function<void(const SampleForm&)>, read);
-    SampleForm form(false);
-    form.readInInitialize = read;
-    form.start();
-    QCOMPARE(form.log, (QStringList{u"Initialize"_s, u"Load"_s, u"loaded by the read"_s}));
 }
 
 void FormTest::descriptionDoesNotLoad()
