@@ -17,9 +17,6 @@ namespace rt {
 
 namespace {
 
-constexpr int FirstRepeatDelay = 400;  // ms, as a held key or arrow of a spin box
-constexpr int RepeatInterval = 60;
-
 // What a screen reader sees of the control: a spin box with its value, its range and the
 // two steps as actions. Its name is the host's (the label that describes it).
 class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -162,16 +159,20 @@ void UpDown::chooseValue(int value)
     emit Change();
 }
 
+// At an end the value stays; tested first, so that a step from either end of int does
+// not overflow.
 void UpDown::step(int direction)
 {
-    const int next = direction > 0 ? (value_ < high() ? value_ + 1 : value_)
-                                   : (value_ > low() ? value_ - 1 : value_);
-    if (next == value_)
-        return;
-    value_ = next;
-    update();
-    announceValue();
-    emit Change();
+    if (direction > 0 && value_ < high())
+        chooseValue(value_ + 1);
+    else if (direction < 0 && value_ > low())
+        chooseValue(value_ - 1);
+}
+
+// The delays of a held arrow or key, in ms, are those of the style's own spin boxes.
+int UpDown::repeatDelay(QStyle::StyleHint hint) const
+{
+    return style()->styleHint(hint, nullptr, this);
 }
 
 QRect UpDown::arrowRect(Arrow arrow) const
@@ -225,7 +226,7 @@ void UpDown::mousePressEvent(QMouseEvent* event)
     // A box that the Change handler shows takes the button's release; the click is over
     // when the box closes, however long the button was held over it.
     if (buttonHeld())
-        repeat_->start(FirstRepeatDelay);
+        repeat_->start(repeatDelay(QStyle::SH_SpinBox_ClickAutoRepeatThreshold));
     else
         endPress();
 }
@@ -280,7 +281,7 @@ void UpDown::repeatStep()
         return;
     }
     const Arrow arrow = pressed_;
-    repeat_->start(RepeatInterval);
+    repeat_->start(repeatDelay(QStyle::SH_SpinBox_ClickAutoRepeatRate));
     if (!arrowRect(arrow).contains(mapFromGlobal(QCursor::pos())))
         return;
     step(arrow == Arrow::Up ? +1 : -1);
@@ -290,18 +291,17 @@ void UpDown::repeatStep()
 
 void UpDown::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Up:
-        step(+1);
-        break;
-    case Qt::Key_Down:
-        step(-1);
-        break;
-    default:
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
+    // A held key steps at the style's rate, however fast the keyboard repeats.
+    if (event->isAutoRepeat() && keyStep_.isValid()
+        && keyStep_.elapsed() < repeatDelay(QStyle::SH_SpinBox_KeyPressAutoRepeatRate))
+        return;
+    keyStep_.start();
+    step(event->key() == Qt::Key_Up ? +1 : -1);
 }
 
 void UpDown::wheelEvent(QWheelEvent* event)

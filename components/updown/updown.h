@@ -2,6 +2,8 @@
 
 #include "runtime/host/windowedcontrol.h"
 
+#include <QElapsedTimer>
+#include <QStyle>
 #include <QWidget>
 
 class QTimer;
@@ -76,6 +78,7 @@ private:
     bool buttonHeld() const;
     void endPress();
     void repeatStep();
+    int repeatDelay(QStyle::StyleHint hint) const;
 
     int min_ = 0;
     int max_ = 10;
@@ -83,6 +86,7 @@ private:
     Arrow pressed_ = Arrow::None;
     QTimer* repeat_;
     int wheelRemainder_ = 0;
+    QElapsedTimer keyStep_;  // since the last step by a key
 };
 
 } // namespace rt

@@ -3,6 +3,8 @@
 #include "runtime/lib/error.h"
 #include "runtime/lib/numbertext.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -99,14 +101,13 @@ bool DateValue::hasDate() const
 
 namespace {
 
-// A day in words, as the range in the reports reads: "31 декабря 99 года".
+// A day in words, as the range in the reports reads: "31 декабря 99 года". The month's
+// long name is the genitive that a date takes; the standalone name is the nominative.
 QString dayInWords(QDate day)
 {
-    static const char16_t* const months[] = {u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
-                                             u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
     QString text = QStringLiteral("%1 %2 %3 года")
                        .arg(day.day())
-                       .arg(QStringView(months[day.month() - 1]))
+                       .arg(QLocale(QLocale::Russian).monthName(day.month(), QLocale::LongFormat))
                        .arg(std::abs(day.year()));
     if (day.year() < 0)
         text += QStringLiteral(" до н. э.");

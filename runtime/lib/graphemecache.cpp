@@ -11,7 +11,10 @@ GraphemeCache& GraphemeCache::instance()
 GraphemeCache::Entry* GraphemeCache::find(const QString& text)
 {
     for (Entry& entry : entries_) {
-        if (entry.lastUse != 0 && entry.held.constData() == text.constData() && entry.held.size() == text.size()) {
+        if (entry.lastUse == 0 || entry.source != text.constData() || entry.held.size() != text.size())
+            continue;
+        const bool same = entry.owned ? entry.held.isSharedWith(text) : entry.held == text;
+        if (same) {
             entry.lastUse = ++uses_;
             return &entry;
         }
@@ -57,6 +60,10 @@ void GraphemeCache::put(const QString& text, GraphemeIndex index)
         return;
     Entry& entry = victim();
     entry.held = text;
+    entry.source = text.constData();
+    entry.owned = entry.held.isSharedWith(text);
+    if (!entry.owned)
+        entry.held = QString(text.constData(), text.size());
     entry.index = std::move(index);
     entry.lastUse = ++uses_;
 }

@@ -10,10 +10,12 @@ namespace rt {
 // The grapheme indexes of the last few texts seen, so that a loop of mid(s, i, 1) or
 // replaceMid(out, i, 1, c) segments its texts once instead of on every call.
 //
-// An entry holds a shallow copy of its text. QString is implicitly shared: while the copy
-// is held, any change to the caller's string detaches it to a new buffer, so a string
-// with the same data pointer and size as a held copy is that unchanged text. (A string
-// made with QString::fromRawData over a buffer that its owner changes is the exception.)
+// An entry holds a copy of its text, so that it can never be stale. A text that owns its
+// buffer is held by a shallow copy: QString is implicitly shared, and while the copy is
+// held any change to the caller's string detaches it to a new buffer, so a string that
+// shares the held buffer, at the same place and size, is that unchanged text. A string
+// that owns no buffer (a literal, or QString::fromRawData over a buffer its owner may
+// rewrite) is held by a deep copy and matched by its contents.
 class GraphemeCache {
 public:
     static GraphemeCache& instance();
@@ -27,6 +29,8 @@ public:
 private:
     struct Entry {
         QString held;
+        const QChar* source = nullptr;  // where the text stood when it was put
+        bool owned = false;              // held shares the text's buffer
         GraphemeIndex index;
         quint64 lastUse = 0;
     };

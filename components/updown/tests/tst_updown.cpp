@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
     void valueFromCodeIsClamped();
     void userInput();
     void heldArrowRepeats();
+    void heldArrowWaitsAsTheStyleSays();
+    void heldKeyStepsAtTheStyleRate();
     void pressEndsWithoutItsRelease_data();
     void pressEndsWithoutItsRelease();
     void screenReaderView();
@@ -40,6 +43,8 @@ void UpDownTest::steps_data()
     QTest::newRow("Min equal to Max: no step") << 5 << 5 << 5 << Steps{+1, -1} << Steps{5, 5} << 0;
     QTest::newRow("at the top of the int range") << 2147483646 << 2147483647 << 2147483646 << Steps{+1, +1}
                                                  << Steps{2147483647, 2147483647} << 1;
+    QTest::newRow("at the bottom of the int range") << -2147483647 - 1 << -2147483647 << -2147483647
+                                                    << Steps{-1, -1} << Steps{-2147483647 - 1, -2147483647 - 1} << 1;
 }
 
 void UpDownTest::steps()
@@ -152,6 +157,48 @@ void UpDownTest::heldArrowRepeats()
     QTRY_VERIFY(held.spin.Value() >= 54);
     QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
     QVERIFY(!held.repeat()->isActive());
+}
+
+void UpDownTest::heldArrowWaitsAsTheStyleSays()
+{
+    SpinWindow held;
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
+    const QStyle* style = held.spin.style();
+    QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    QVERIFY(held.repeat()->isActive());
+    QCOMPARE(held.repeat()->interval(), style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold));
+    QTRY_VERIFY(held.spin.Value() >= 52);
+    QCOMPARE(held.repeat()->interval(), style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate));
+    QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+}
+
+// A keyboard that repeats far faster than the style's rate: the press steps, the
+// repeats that follow at once do not, a repeat a rate later does.
+void UpDownTest::heldKeyStepsAtTheStyleRate()
+{
+    rt::UpDown spin(nullptr);
+    spin.setMax(100);
+    const int rate = spin.style()->styleHint(QStyle::SH_SpinBox_KeyPressAutoRepeatRate);
+    QVERIFY(rate > 0);
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+    const auto press = [&](bool autoRepeat) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(&spin, &event);
+    };
+    QElapsedTimer since;
+    since.start();
+    press(false);
+    for (int i = 0; i < 20; ++i)
+        press(true);
+    // However slowly the repeats above went, no two steps came closer than the rate.
+    QVERIFY(spin.Value() >= 1);
+    QVERIFY(spin.Value() <= 1 + since.elapsed() / rate);
+    const int afterBurst = spin.Value();
+    QTest::qWait(rate + 1);
+    press(true);
+    QCOMPARE(spin.Value(), afterBurst + 1);
+    QCOMPARE(change.count(), afterBurst + 1);
 }
 
 // Ways a press ends while the control never sees its release; one step, then no more.

@@ -220,6 +220,12 @@ void DateValueTest::rangeReportNamesTheDay_data()
         << rt::DateValue::fromDate(QDate(99, 12, 31)) << "Дата 31 декабря 99 года" + range;
     QTest::newRow("1 January 10000 from the calendar")
         << rt::DateValue::fromDate(QDate(10000, 1, 1)) << "Дата 1 января 10000 года" + range;
+    const char16_t* const genitives[] = {u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
+                                         u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
+    for (int month = 1; month <= 12; ++month)
+        QTest::addRow("15th of month %d in 99", month)
+            << rt::DateValue::fromDate(QDate(99, month, 15))
+            << QStringLiteral("Дата 15 %1 99 года").arg(QStringView(genitives[month - 1])) + range;
     QTest::newRow("a day before the common era")
         << rt::DateValue::fromDate(QDate(-4714, 11, 24)) << "Дата 24 ноября 4714 года до н. э." + range;
     QTest::newRow("a bare serial is named as the number") << rt::DateValue(-657435.5) << "Число -657435,5" + range;

@@ -52,6 +52,8 @@ private slots:
     void replaceMidWritesInPlace();
     void changedTextIsSegmentedAgain();
     void sharedTextsStayApart();
+    void rawBufferRewritten_data();
+    void rawBufferRewritten();
     void equalTextsCountAlike_data();
     void equalTextsCountAlike();
 };
@@ -398,6 +400,43 @@ void StringsTest::sharedTextsStayApart()
         for (int i = 0; i < 6; ++i)
             QCOMPARE(rt::length(texts[i]), qsizetype(40 + i));
     }
+}
+
+void StringsTest::rawBufferRewritten_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");  // as long as before, in code units
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("second");  // the second character after the rewrite
+
+    QString accentedLetters;
+    for (int i = 0; i < 9; ++i)
+        accentedLetters += accented;
+    const QString letters = QStringLiteral("абвгдеёжзийклмнопр");
+    QTest::newRow("accented letters rewritten as plain ones") << accentedLetters << letters << qsizetype(18)
+                                                             << QStringLiteral("б");
+    QTest::newRow("plain letters rewritten as accented ones") << letters << accentedLetters << qsizetype(9)
+                                                             << accented;
+    QTest::newRow("rewritten with the same text") << letters << letters << qsizetype(18) << QStringLiteral("б");
+}
+
+// A string over a buffer that its owner rewrites: the same address and size, other text.
+void StringsTest::rawBufferRewritten()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(qsizetype, length);
+    QFETCH(QString, second);
+    QCOMPARE(after.size(), before.size());
+    std::vector<QChar> buffer(before.cbegin(), before.cend());
+    const QString text = QString::fromRawData(buffer.data(), qsizetype(buffer.size()));
+    QCOMPARE(rt::length(text), rt::length(before));
+    std::copy(after.cbegin(), after.cend(), buffer.begin());
+    QCOMPARE(rt::length(text), length);
+    QCOMPARE(rt::mid(text, 2, 1), second);
+    const QString again = QString::fromRawData(buffer.data(), qsizetype(buffer.size()));
+    QCOMPARE(rt::length(again), length);
+    QCOMPARE(rt::reverse(again).size(), after.size());
 }
 
 QTEST_APPLESS_MAIN(StringsTest)
