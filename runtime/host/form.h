@@ -79,6 +79,7 @@ public:
     // The form's units and the twips of its client area, as the window is now.
     FormScale scale() const;
 
+    // What the keys do on this form.
     const FormKeys& keys() const { return keys_; }
 
     bool isLoaded() const { return loaded_; }
