@@ -88,8 +88,9 @@ bool ClockFace::eventFilter(QObject* watched, QEvent* event)
 
 void ClockFace::place()
 {
-    const QRectF twips(form_->unitsToTwipsX(face_->Left()), form_->unitsToTwipsY(face_->Top()),
-                       form_->unitsToTwipsWidth(face_->Width()), form_->unitsToTwipsHeight(face_->Height()));
+    const rt::FormScale scale = form_->scale();
+    const QRectF twips(scale.toTwips(QPointF(face_->Left(), face_->Top())),
+                       scale.toTwips(QSizeF(face_->Width(), face_->Height())));
     setGeometry(rt::twipsToPixels(twips.normalized()));
 }
 

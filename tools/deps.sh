@@ -23,12 +23,14 @@ suite_packages=(
   libmpfr-dev
   librsvg2-bin
   libx11-dev
+  libxkbcommon-dev
   libxml2-utils
   lintian
   make
   man-db
   netpbm
   openbox
+  pkgconf
   qt6-base-dev
   qt6-translations-l10n
   qt6-wayland

@@ -144,12 +144,13 @@ void DaycountTest::startState()
     // The form's own units: (-1, -1) at the client area's top-left, (10/3, 1) at its bottom-right.
     const double clientWidth = form->width() * 15.0;
     const double clientHeight = form->height() * 15.0;
-    QCOMPARE(form->unitsToTwipsX(-1), 0.0);
-    QCOMPARE(form->unitsToTwipsY(-1), 0.0);
-    QVERIFY(qFuzzyCompare(form->unitsToTwipsX(10.0 / 3), clientWidth));
-    QVERIFY(qFuzzyCompare(form->unitsToTwipsY(1), clientHeight));
-    QVERIFY(qFuzzyCompare(form->unitsToTwipsX(0), clientWidth * 3 / 13));
-    QVERIFY(qFuzzyCompare(form->unitsToTwipsY(0), clientHeight / 2));
+    const rt::FormScale scale = form->scale();
+    QCOMPARE(scale.toTwips(QPointF(-1, -1)).x(), 0.0);
+    QCOMPARE(scale.toTwips(QPointF(-1, -1)).y(), 0.0);
+    QVERIFY(qFuzzyCompare(scale.toTwips(QPointF(10.0 / 3, 1)).x(), clientWidth));
+    QVERIFY(qFuzzyCompare(scale.toTwips(QPointF(10.0 / 3, 1)).y(), clientHeight));
+    QVERIFY(qFuzzyCompare(scale.toTwips(QPointF(0, 0)).x(), clientWidth * 3 / 13));
+    QVERIFY(qFuzzyCompare(scale.toTwips(QPointF(0, 0)).y(), clientHeight / 2));
 
     QObject* face = control(u"Shape1"_s);
     QCOMPARE(face->property("Shape").toInt(), 2);
@@ -176,10 +177,12 @@ void DaycountTest::designCaptionUntilFirstTick()
     } lines[] = {{"Line3", 960, 1200, 1440, 1680}, {"Line2", 960, 1200, 1320, 480}, {"Line1", 960, 1200, 960, 240}};
     for (const auto& line : lines) {
         QObject* hand = control(QLatin1String(line.name));
-        QCOMPARE(std::lround(form->unitsToTwipsX(hand->property("X1").toDouble())), std::lround(line.x1));
-        QCOMPARE(std::lround(form->unitsToTwipsY(hand->property("Y1").toDouble())), std::lround(line.y1));
-        QCOMPARE(std::lround(form->unitsToTwipsX(hand->property("X2").toDouble())), std::lround(line.x2));
-        QCOMPARE(std::lround(form->unitsToTwipsY(hand->property("Y2").toDouble())), std::lround(line.y2));
+        const QPointF p1 = form->scale().toTwips(QPointF(hand->property("X1").toDouble(), hand->property("Y1").toDouble()));
+        const QPointF p2 = form->scale().toTwips(QPointF(hand->property("X2").toDouble(), hand->property("Y2").toDouble()));
+        QCOMPARE(std::lround(p1.x()), std::lround(line.x1));
+        QCOMPARE(std::lround(p1.y()), std::lround(line.y1));
+        QCOMPARE(std::lround(p2.x()), std::lround(line.x2));
+        QCOMPARE(std::lround(p2.y()), std::lround(line.y2));
     }
     tick();
     QCOMPARE(caption(), u"От 17.05.1960 до 21.12.2024 прошло 23594 дней"_s);

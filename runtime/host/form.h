@@ -2,25 +2,20 @@
 
 #include "runtime/host/control.h"
 #include "runtime/host/dispatch.h"
+#include "runtime/host/formkeys.h"
+#include "runtime/host/formscale.h"
+#include "runtime/host/printsurface.h"
 #include "runtime/host/twips.h"
 
 #include <QColor>
-#include <QFont>
 #include <QList>
-#include <QMargins>
-#include <QPointF>
 #include <QStringList>
 #include <QWidget>
-#include <optional>
-#include <vector>
-
-class QPainter;
-class QPushButton;
 
 namespace rt {
 
-class CommandButton;
 class GraphicalControl;
+class OuterSize;
 
 // A form: one top-level window that hosts controls and runs its program's handlers.
 //
@@ -28,12 +23,6 @@ class GraphicalControl;
 // each control with add<>() and connects each handled event with on(). Then start() runs
 // Initialize; the first touch of the form or a control (within Initialize, or right after
 // it) runs Load; then the form is shown. Unloading it ends the program.
-// The font in which a form description's twips fit: the desktop font's family at the largest
-// whole pixel size, from 8 points at 96 dpi (10 px) down to 6 px, at which a line takes at
-// most 12.5 px, two lines at most 25 px (a 375-twip label holds two) and the 33 lower-case
-// Russian letters average at most 7 px; 6 px where none does.
-QFont formFont(const QFont& desktop);
-
 class Form : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -88,18 +77,10 @@ public:
     // Without a scale the units are twips.
     void Scale(double x1, double y1, double x2, double y2);
     // The form's units and the twips of its client area, as the window is now.
-    double unitsToTwipsX(double x) const;
-    double unitsToTwipsY(double y) const;
-    double twipsToUnitsX(double twips) const;
-    double twipsToUnitsY(double twips) const;
-    double unitsToTwipsWidth(double width) const;
-    double unitsToTwipsHeight(double height) const;
-    double twipsToUnitsWidth(double twips) const;
-    double twipsToUnitsHeight(double twips) const;
+    FormScale scale() const;
 
-    // The control that the focus goes to from `control` by Tab: the next in tab order that
-    // can take it, round to the first; null when none can.
-    QWidget* nextInTabOrder(const QWidget* control) const;
+    // What the keys do on this form.
+    const FormKeys& keys() const { return keys_; }
 
     bool isLoaded() const { return loaded_; }
     bool isUnloaded() const { return unloaded_; }
@@ -125,7 +106,7 @@ protected:
         control->setObjectName(QLatin1String(name));
         control->describe(QRectF(left, top, width, height), tabIndex);
         control->describeDefaults();
-        tabControls_.push_back(control);
+        keys_.add(control);
         return control;
     }
     template <class Windowed>
@@ -154,7 +135,6 @@ protected:
         });
     }
 
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -162,42 +142,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct PrintedText {
-        QPointF position;  // pixels
-        QString text;
-    };
-    struct UserScale {
-        double left, top, width, height;  // in the user's units
-    };
-    static double toTwips(const std::optional<UserScale>& scale, double units, bool across, double client);
-    static double fromTwips(const std::optional<UserScale>& scale, double twips, bool across, double client);
-
     void load() const;
-    void applyTabOrder();
-    void focusFirstControl();
-    void applyOuterSize();
-    QMargins currentFrame() const;
-    void followFrame();
-    void paintPrintedText(QPainter& painter) const;
-    // The first enabled, shown command button whose setting (Default or Cancel) is on.
-    QPushButton* buttonWith(bool (CommandButton::*setting)() const) const;
     // The shapes and lines, children of the form, in the order added: the form paints them.
     QList<GraphicalControl*> graphicalControls() const;
 
     QString caption_;
-    // Pixels, for the form's font; measured at the first print, as most forms print nothing.
-    mutable std::optional<double> tabStop_;
     bool described_ = false;
     mutable bool loading_ = false;
     mutable bool loaded_ = false;
     bool unloaded_ = false;
     bool shownOnce_ = false;
-    std::optional<double> outerWidth_, outerHeight_;  // twips, when set by code
-    QMargins appliedFrame_;                            // the frame the outer size was applied for
-    QPointF printPosition_;                            // twips
-    QList<PrintedText> printed_;
-    std::optional<UserScale> scale_;
-    std::vector<Control*> tabControls_;
+    OuterSize* outerSize_;
+    PrintSurface print_;
+    FormScale scale_;  // over the client area it was set for; scale() follows the window
+    FormKeys keys_;
 };
 
 } // namespace rt

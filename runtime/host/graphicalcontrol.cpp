@@ -20,12 +20,12 @@ void GraphicalControl::repaint(const QRectF& pixels) const
 
 QPointF GraphicalControl::toPixels(QPointF units) const
 {
-    return QPointF(form_->unitsToTwipsX(units.x()), form_->unitsToTwipsY(units.y())) / TwipsPerPixel;
+    return form_->scale().toTwips(units) / TwipsPerPixel;
 }
 
 QSizeF GraphicalControl::toPixels(QSizeF units) const
 {
-    return QSizeF(form_->unitsToTwipsWidth(units.width()), form_->unitsToTwipsHeight(units.height())) / TwipsPerPixel;
+    return form_->scale().toTwips(units) / TwipsPerPixel;
 }
 
 } // namespace rt

@@ -38,8 +38,7 @@ bool Label::event(QEvent* event)
 {
     if (event->type() == QEvent::Shortcut) {
         if (const Form* form = hostForm(this)) {
-            if (QWidget* next = form->nextInTabOrder(this))
-                next->setFocus(Qt::ShortcutFocusReason);
+            form->keys().fire(this);
             return true;
         }
     }

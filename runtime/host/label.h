@@ -32,8 +32,7 @@ public:
     void describeDefaults();
 
 protected:
-    // The caption's accelerator moves the focus to the next control in tab order that can
-    // take it, as the form stands at that moment.
+    // The caption's accelerator does what the form's keys say (rt::FormKeys::fire).
     bool event(QEvent* event) override;
 };
 

@@ -95,12 +95,6 @@ void pairLabels(const std::vector<Control*>& controls)
         else if (const QLabel* label = describingLabel(field))
             proxy->setAccessibleName(withoutAccelerator(label->text()));
     }
-    // A label beside no field still has its accelerator, which needs a buddy to be heard;
-    // the label itself sends the focus on (rt::Label::event).
-    for (QLabel* label : labels) {
-        if (!label->buddy())
-            label->setBuddy(label->window());
-    }
 }
 
 QLabel* describingLabel(const QWidget* field)

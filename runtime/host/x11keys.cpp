@@ -2,37 +2,20 @@
 
 #include <QGuiApplication>
 #include <X11/XKBlib.h>
+#include <xkbcommon/xkbcommon.h>
 
 namespace rt {
 
 namespace {
 
-// The character of a keysym, for the keysyms that carry letters of the desktops served:
-// Latin-1, Unicode keysyms, and the Cyrillic block (in the order of KOI8-R).
+// The character a keysym types, where it is one character of the basic plane and no control.
 QChar characterOf(KeySym keysym)
 {
-    if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff))
-        return QChar(char16_t(keysym));
-    if ((keysym & 0xff000000) == 0x01000000 && (keysym & 0x00ffffff) <= 0xffff)
-        return QChar(char16_t(keysym & 0xffff));
-    static const char16_t cyrillic[] = u"юабцдефгхийклмнопярстужвьызшэщчъЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ";
-    if (keysym >= 0x6c0 && keysym <= 0x6ff)
-        return QChar(cyrillic[keysym - 0x6c0]);
-    switch (keysym) {
-    case 0x6a3: return QChar(u'ё');
-    case 0x6b3: return QChar(u'Ё');
-    case 0x6a4: return QChar(u'є');
-    case 0x6b4: return QChar(u'Є');
-    case 0x6a6: return QChar(u'і');
-    case 0x6b6: return QChar(u'І');
-    case 0x6a7: return QChar(u'ї');
-    case 0x6b7: return QChar(u'Ї');
-    case 0x6ad: return QChar(u'ґ');
-    case 0x6bd: return QChar(u'Ґ');
-    case 0x6ae: return QChar(u'ў');
-    case 0x6be: return QChar(u'Ў');
-    default: return {};
-    }
+    const char32_t code = xkb_keysym_to_utf32(xkb_keysym_t(keysym));
+    if (code == 0 || code > 0xffff)
+        return {};
+    const QChar character{char16_t(code)};
+    return character.category() == QChar::Other_Control ? QChar() : character;
 }
 
 } // namespace

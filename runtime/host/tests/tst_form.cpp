@@ -337,10 +337,11 @@ void FormTest::scaleMapsTheClientArea()
     SampleForm form(false);
     form.start();
     form.Scale(-1, -1, 10.0 / 3, 1);
-    QCOMPARE(form.unitsToTwipsX(-1), 0.0);
-    QCOMPARE(form.unitsToTwipsY(1), form.height() * 15.0);
-    QVERIFY(qFuzzyCompare(form.unitsToTwipsX(10.0 / 3), form.width() * 15.0));
-    QCOMPARE(form.Line1->X2(), float(form.twipsToUnitsX(1500)));
+    const rt::FormScale scale = form.scale();
+    QCOMPARE(scale.toTwips(QPointF(-1, 1)).x(), 0.0);
+    QCOMPARE(scale.toTwips(QPointF(-1, 1)).y(), form.height() * 15.0);
+    QVERIFY(qFuzzyCompare(scale.toTwips(QPointF(10.0 / 3, 1)).x(), form.width() * 15.0));
+    QCOMPARE(form.Line1->X2(), float(scale.toUnits(QPointF(1500, 0)).x()));
     form.Line1->setX2(0.5);
     QCOMPARE(form.Line1->X2(), 0.5);
     QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, form.Scale(0, 0, 0, 1));
@@ -350,17 +351,18 @@ void FormTest::scaledFiguresFollowTheClientArea()
 {
     SampleForm form(false);
     form.start();
-    const QPointF before(form.unitsToTwipsX(form.Line1->X2()), form.unitsToTwipsY(form.Line1->Y2()));
+    const QPointF before = form.scale().toTwips(QPointF(form.Line1->X2(), form.Line1->Y2()));
     form.Scale(0, 0, 1, 1);
     // The line stays where it was, to within single precision.
-    QVERIFY(qAbs(form.unitsToTwipsX(form.Line1->X2()) - before.x()) < 0.01);
-    QVERIFY(qAbs(form.unitsToTwipsY(form.Line1->Y2()) - before.y()) < 0.01);
+    const QPointF after = form.scale().toTwips(QPointF(form.Line1->X2(), form.Line1->Y2()));
+    QVERIFY(qAbs(after.x() - before.x()) < 0.01);
+    QVERIFY(qAbs(after.y() - before.y()) < 0.01);
     form.Line1->setX2(0.5);
     form.Line1->setY2(0.25);
     form.resize(400, 300);
     QCOMPARE(form.Line1->X2(), 0.5);
-    QCOMPARE(form.unitsToTwipsX(0.5), 200 * 15.0);
-    QCOMPARE(form.unitsToTwipsY(0.25), 75 * 15.0);
+    QCOMPARE(form.scale().toTwips(QPointF(0.5, 0.25)).x(), 200 * 15.0);
+    QCOMPARE(form.scale().toTwips(QPointF(0.5, 0.25)).y(), 75 * 15.0);
 }
 
 void FormTest::outerSizeReadsBackAsSet()

@@ -1,0 +1,53 @@
+#include "runtime/host/printsurface.h"
+
+#include "runtime/host/printlayout.h"
+#include "runtime/host/twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QWidget>
+
+namespace rt {
+
+PrintSurface::PrintSurface(QWidget* window) : window_(window)
+{
+}
+
+void PrintSurface::print(const QString& text)
+{
+    const QPointF position(position_.x() / TwipsPerPixel, position_.y() / TwipsPerPixel);
+    printed_.append({position, text});
+    const QFontMetricsF metrics(window_->font());
+    window_->update(QRectF(position, QSizeF(window_->width() - position.x(), metrics.lineSpacing())).toAlignedRect());
+    position_ = QPointF(0, position_.y() + pixelsToTwips(metrics.lineSpacing()));
+}
+
+QStringList PrintSurface::lines() const
+{
+    QStringList lines;
+    lines.reserve(printed_.size());
+    for (const PrintedText& line : printed_)
+        lines.append(line.text);
+    return lines;
+}
+
+double PrintSurface::tabStopWidth() const
+{
+    if (!tabStop_)
+        tabStop_ = rt::tabStopWidth(QFontMetricsF(window_->font()));
+    return *tabStop_;
+}
+
+void PrintSurface::paint(QPainter& painter) const
+{
+    const QFontMetricsF metrics(window_->font());
+    const double stop = tabStopWidth();
+    painter.setPen(window_->palette().color(QPalette::WindowText));
+    for (const PrintedText& line : printed_) {
+        const double baseline = line.position.y() + metrics.ascent();
+        for (const PrintedPiece& piece : layoutPrintedLine(line.text, line.position.x(), metrics, stop))
+            painter.drawText(QPointF(piece.x, baseline), piece.text);
+    }
+}
+
+} // namespace rt
