@@ -31,6 +31,7 @@ private slots:
     void badInputChangesNothing_data();
     void badInputChangesNothing();
     void enterCalculatesAndMethodChangeKeepsResult();
+    void typedOverrideCannotReverseTheReport();
 
 private:
     QLineEdit* text(int n) const { return form->findChild<QLineEdit*>(u"Text%1"_s.arg(n)); }
@@ -342,6 +343,21 @@ void DeprecalcTest::enterCalculatesAndMethodChangeKeepsResult()
     text(4)->setText(u"1"_s);
     QTest::keyClick(text(4), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(text(5)->text(), u"4000,00"_s);
+}
+
+void DeprecalcTest::typedOverrideCannotReverseTheReport()
+{
+    fill(QString(), u"1000"_s, u"5"_s, QString());
+    text(5)->setText(u"старое"_s);
+    text(1)->setFocus();
+    QTest::sendKeyEvent(QTest::Click, text(1), Qt::Key_unknown, QString(QChar(0x202E)), Qt::NoModifier);
+    QTest::keyClicks(text(1), "abc");
+    QTest::keyClick(text(1), Qt::Key_Return);
+    QCOMPARE(dialogs->shown().size(), 1);
+    const QString report = dialogs->shown().first().prompt;
+    QVERIFY2(report.endsWith(u".\nТекст «U+202Eabc» не является числом"_s), qPrintable(report));
+    QVERIFY2(!report.contains(QChar(0x202E)), qPrintable(report));
+    QCOMPARE(text(5)->text(), u"старое"_s);
 }
 
 QTEST_MAIN(DeprecalcTest)

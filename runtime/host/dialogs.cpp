@@ -7,13 +7,16 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -64,9 +67,59 @@ ButtonSet buttonsFor(int style)
     }
 }
 
+// Room for a box's text: two thirds of the screen's available area.
+QSize textRoom(const QScreen& screen)
+{
+    return screen.availableSize() * 2 / 3;
+}
+
+// Whether a label's text, wrapped at blanks to width, has a word that runs past it.
+bool hasWordWiderThan(const QLabel& label, int width)
+{
+    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, label.text());
+    return needed.width() > width;
+}
+
+// Gives a long text view the width, and the height its text takes at that width up to the
+// room's height, past which it scrolls.
+void sizeLongTextView(QTextEdit& view, int width, int roomHeight)
+{
+    view.document()->setTextWidth(width);
+    int height = int(std::ceil(view.document()->size().height()));
+    if (height > roomHeight) {
+        view.document()->setTextWidth(width - view.verticalScrollBar()->sizeHint().width());
+        height = std::min(roomHeight, int(std::ceil(view.document()->size().height())));
+    }
+    view.setFixedSize(width, height);
+}
+
+// A text too long for a label: a read-only view that looks like one, wraps at blanks and, in a
+// word longer than a line, anywhere, and scrolls past the room's height. It holds the text, so
+// it can be selected and read by a screen reader as the label's could.
+QTextEdit* longTextView(const QLabel& label, int width, int roomHeight, QWidget* parent)
+{
+    auto* view = new QTextEdit(parent);
+    view->setObjectName(QStringLiteral("rt_long_text"));
+    view->setReadOnly(true);
+    view->setFocusPolicy(Qt::NoFocus);  // Enter and Esc stay with the box's buttons
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setLineWrapMode(QTextEdit::WidgetWidth);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPalette palette = label.palette();
+    palette.setBrush(QPalette::Base, palette.window());
+    palette.setBrush(QPalette::Text, palette.windowText());
+    view->setPalette(palette);
+    view->setFont(label.font());
+    view->document()->setDocumentMargin(0);
+    view->setPlainText(label.text());
+    sizeLongTextView(*view, width, roomHeight);
+    return view;
+}
+
 // A long prompt wraps, as in a message box, widening up to two thirds of the screen; one that
 // is still taller than two thirds of the screen scrolls, so that the field and the buttons
-// stay on the screen.
+// stay on the screen. A word longer than that width wraps anywhere.
 void fitPrompt(QInputDialog& dialog, QLabel* label)
 {
     label->setTextFormat(Qt::PlainText);
@@ -77,8 +130,13 @@ void fitPrompt(QInputDialog& dialog, QLabel* label)
     auto* layout = qobject_cast<QBoxLayout*>(dialog.layout());
     if (!screen || !layout)
         return;
-    const QSize room = screen->availableSize() * 2 / 3;
+    const QSize room = textRoom(*screen);
     const int natural = label->sizeHint().width();
+    if (hasWordWiderThan(*label, room.width())) {
+        layout->insertWidget(layout->indexOf(label), longTextView(*label, room.width(), room.height(), &dialog));
+        label->hide();
+        return;
+    }
     if (label->heightForWidth(natural) <= room.height())
         return;
     // The box would take the label's height at its natural width; a scroll area as tall as the
@@ -96,11 +154,76 @@ void fitPrompt(QInputDialog& dialog, QLabel* label)
     scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), std::min(height, room.height()));
 }
 
+// A message box whose text is taller than two thirds of the screen, or has a word wider than
+// the box Qt makes, shows it in a long text view instead of its label, so that its buttons
+// stay on the screen and the whole text can be read. The label keeps the text, which stays
+// the box's text().
+class MessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // where the box sets its size for its text
+        if (!fitted_)
+            fitText();
+    }
+
+private:
+    void fitText()
+    {
+        fitted_ = true;
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        const QScreen* shownOn = screen();
+        if (!label || !grid || !shownOn)
+            return;
+        const QSize room = textRoom(*shownOn);
+        if (label->height() <= room.height() && !hasWordWiderThan(*label, label->width()))
+            return;
+        int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+        // As wide as two thirds of the screen, within the limit Qt keeps a message box's width
+        // to (the whole screen below 1024 px, else 480 px less, at most 1000): the box sets its
+        // width again on each change of its layout.
+        const QRect area = shownOn->availableGeometry();
+        const int widest = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+        const int besideText = width() - label->width();
+        QTextEdit* view = longTextView(*label, std::max(label->width(), std::min(room.width(), widest - besideText)),
+                                       room.height(), this);
+        grid->addWidget(view, row, column, rowSpan, columnSpan);
+        label->hide();
+        view->show();  // now, not when the layout would show it: the layout counts only shown widgets
+        const QSize frame = frameGeometry().size() - geometry().size();
+        // On a screen narrower than 1024 px Qt lets the box be as wide as the screen, leaving
+        // no room for its frame.
+        int boxWidth = besideText + view->width();
+        if (const int excess = boxWidth + frame.width() - area.width(); excess > 0) {
+            sizeLongTextView(*view, view->width() - excess, room.height());
+            boxWidth -= excess;
+        }
+        grid->activate();
+        // The height Qt gives the box for that width.
+        const QSize size(boxWidth, grid->hasHeightForWidth() ? grid->totalHeightForWidth(boxWidth)
+                                                             : grid->totalMinimumSize().height());
+        setFixedSize(size);
+        // Centred on the form, as Qt places a box, but within the available area.
+        QRect placed(QPoint(), size + frame);
+        placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : area.center());
+        placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
+        move(placed.topLeft());
+    }
+
+    bool fitted_ = false;
+};
+
 class QtDialogs final : public DialogService {
 public:
     int messageBox(const QString& prompt, int style, const QString& title) override
     {
-        QMessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton, dialogParent());
+        MessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton, dialogParent());
         box.setTextFormat(Qt::PlainText);
         const ButtonSet set = buttonsFor(style);
         for (const auto& [button, code] : set.buttons)

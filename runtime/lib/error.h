@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QByteArray>
+#include <QStringView>
 #include <exception>
 
 namespace rt {
@@ -48,7 +49,13 @@ private:
     QByteArray what_;
 };
 
-// The quoted form of a value in an error detail: «text», cut short when very long.
+// A text as a message may quote it: control characters, lone surrogates, bidi controls and
+// zero-width characters spelled U+XXXX, so that the text is seen whole and cannot reorder
+// or hide the words around it.
+QString visibleText(QStringView text);
+
+// The quoted form of a value in an error detail: «text», visible as visibleText() shows it,
+// isolated when its direction could differ from the report's, cut short when very long.
 QString quoted(const QString& value);
 
 } // namespace rt

@@ -51,7 +51,7 @@ void enter(Sheet& sheet, CellAddress address, const QString& text, const Formula
     try {
         formula = std::make_shared<const Formula>(Formula::parse(text, syntax));
     } catch (const FormulaError& error) {
-        refuse(QStringLiteral("Ошибка в формуле %1: %2").arg(rt::quoted(visibleText(text)), error.reason));
+        refuse(QStringLiteral("Ошибка в формуле %1: %2").arg(rt::quoted(text), error.reason));
     }
     sheet.setFormula(address, std::move(formula));
 }

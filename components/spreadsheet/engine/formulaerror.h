@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/lib/error.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -13,24 +15,8 @@ struct FormulaError {
 };
 
 // A formula text as a message may quote it: control characters and lone surrogates,
-// which a message box cannot show (a NUL would end its text), spelled U+XXXX.
-inline QString visibleText(QStringView text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (pair) {
-            shown += c;
-            shown += text[++i];
-        } else if (c.category() == QChar::Other_Control || c.isSurrogate()) {
-            shown += QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
+// which a message box cannot show (a NUL would end its text), and the invisible bidi and
+// zero-width characters, spelled U+XXXX.
+using rt::visibleText;
 
 } // namespace spreadsheet

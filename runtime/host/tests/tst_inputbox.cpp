@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -30,12 +32,27 @@ static QString sentences(int count)
     return text.join(u' ');
 }
 
+// Whether what shows the prompt shows all of it: a label as tall as its wrapped text with no
+// word running past its edge, or a view that wraps anywhere and scrolls.
+static bool promptWhole(const QInputDialog* dialog)
+{
+    for (const QTextEdit* view : dialog->findChildren<QTextEdit*>()) {
+        if (view->isVisible())
+            return view->toPlainText() == dialog->labelText() && view->horizontalScrollBar()->maximum() == 0
+                && view->document()->size().width() <= view->viewport()->width();
+    }
+    const QLabel* text = dialog->findChild<QLabel*>();
+    const QRect needed = text->fontMetrics().boundingRect(QRect(0, 0, text->width(), 1 << 24), Qt::TextWordWrap, text->text());
+    return text->isVisible() && needed.width() <= text->width() && text->height() >= text->heightForWidth(text->width());
+}
+
 void InputBoxTest::staysOnScreen_data()
 {
     QTest::addColumn<QString>("prompt");
     QTest::newRow("a short prompt") << u"Введите ваше имя"_s;
     QTest::newRow("a paragraph of 60 sentences") << sentences(60);
     QTest::newRow("600 sentences, taller than the screen") << sentences(600);
+    QTest::newRow("one word of 5,000 letters") << QString(5000, u'ж');
 }
 
 // The box lies within the screen's available area, and so do OK and Cancel; the prompt's
@@ -54,8 +71,7 @@ void InputBoxTest::staysOnScreen()
         screen = dialog->screen()->availableGeometry();
         box = dialog->frameGeometry();
         label = dialog->labelText();
-        const QLabel* text = dialog->findChild<QLabel*>();
-        labelWhole = text->height() >= text->heightForWidth(text->width());
+        labelWhole = promptWhole(dialog);
         for (const QPushButton* button : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         dialog->reject();

@@ -11,6 +11,8 @@ class ErrorTest : public QObject {
 private slots:
     void quoted_data();
     void quoted();
+    void invisibleControls_data();
+    void invisibleControls();
     void reportOfTypedText();
     void message();
 };
@@ -50,6 +52,64 @@ void ErrorTest::quoted_data()
 }
 
 void ErrorTest::quoted()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(rt::quoted(text), expected);
+}
+
+void ErrorTest::invisibleControls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        char16_t code;
+        const char* name;
+    } controls[] = {
+        {0x200E, "left-to-right mark"}, {0x200F, "right-to-left mark"}, {0x061C, "Arabic letter mark"},
+        {0x202A, "left-to-right embedding"}, {0x202B, "right-to-left embedding"},
+        {0x202C, "pop directional formatting"}, {0x202D, "left-to-right override"},
+        {0x202E, "right-to-left override"}, {0x2066, "left-to-right isolate"},
+        {0x2067, "right-to-left isolate"}, {0x2068, "first strong isolate"},
+        {0x2069, "pop directional isolate"}, {0x200B, "zero-width space"},
+        {0x200C, "zero-width non-joiner"}, {0x200D, "zero-width joiner after a letter"},
+        {0x2060, "word joiner"}, {0xFEFF, "zero-width no-break space"},
+        {0x0009, "tab"}, {0x000A, "line feed"}, {0x0000, "NUL"},
+    };
+    for (const auto& control : controls) {
+        const QString spelled = QStringLiteral("U+%1").arg(uint(control.code), 4, 16, QLatin1Char('0')).toUpper();
+        QTest::newRow(control.name) << QStringLiteral("ab") + QChar(control.code) + QStringLiteral("c")
+                                     << QStringLiteral("«ab") + spelled + QStringLiteral("c»");
+    }
+
+    QTest::newRow("an override that is never closed") << QStringLiteral("\u202Eabc") << QStringLiteral("«U+202Eabc»");
+    QTest::newRow("an isolate already present")
+        << QStringLiteral("\u2068abc\u2069") << QStringLiteral("«U+2068abcU+2069»");
+    QTest::newRow("a typed pop isolate cannot close the quote's isolate")
+        << QStringLiteral("\u2069\u05E9\u05DC\u05D5\u05DD")
+        << QStringLiteral("«\u2068U+2069\u05E9\u05DC\u05D5\u05DD\u2069»");
+    QTest::newRow("a lone surrogate") << QStringLiteral("a") + QChar(0xD800) << QStringLiteral("«aU+D800»");
+    const QString technologist = QStringLiteral("\U0001F469\u200D\U0001F4BB");
+    QTest::newRow("a zero-width joiner inside an emoji sequence stays") << technologist << "«" + technologist + "»";
+    QTest::newRow("a zero-width joiner after an emoji sequence is shown")
+        << technologist + QStringLiteral("\u200D") << "«" + technologist + "U+200D»";
+
+    const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
+    QTest::newRow("Hebrew is isolated inside the guillemets") << hebrew << "«\u2068" + hebrew + "\u2069»";
+    QTest::newRow("Arabic-Indic digits are isolated")
+        << QStringLiteral("\u0661\u0662\u0663") << QStringLiteral("«\u2068\u0661\u0662\u0663\u2069»");
+    QTest::newRow("Latin and Cyrillic letters and digits are not isolated")
+        << QStringLiteral("abc 12,5 руб.") << QStringLiteral("«abc 12,5 руб.»");
+    QTest::newRow("a long Hebrew text is cut inside the isolate")
+        << QString(45, QChar(0x05D0)) << "«\u2068" + QString(40, QChar(0x05D0)) + "…\u2069» (45 знаков)";
+    QTest::newRow("a spelled control is one character and never cut")
+        << QString(39, u'a') + QStringLiteral("\u202Ebc") << "«" + QString(39, u'a') + "U+202E…» (42 знаков)";
+    QTest::newRow("a control after the fortieth character is not shown")
+        << QString(40, u'a') + QStringLiteral("\u202E") << "«" + QString(40, u'a') + "…» (41 знаков)";
+}
+
+void ErrorTest::invisibleControls()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);

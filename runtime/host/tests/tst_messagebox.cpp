@@ -1,0 +1,97 @@
+#include "runtime/host/dialogs.h"
+#include "runtime/testing/modalanswer.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+// The real message box, read from inside its own event loop.
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void staysOnScreen_data();
+    void staysOnScreen();
+};
+
+static QString sentences(int count)
+{
+    QStringList text;
+    for (int i = 0; i < count; ++i)
+        text << u"Это предложение номер %1 сообщения, которое растет без конца."_s.arg(i + 1);
+    return text.join(u' ');
+}
+
+// Whether what shows the box's text shows all of it: a label as tall as its wrapped text with
+// no word running past its edge, or a view that wraps anywhere and scrolls.
+static bool shownWhole(const QMessageBox* box, QString* why)
+{
+    for (const QTextEdit* view : box->findChildren<QTextEdit*>()) {
+        if (!view->isVisible())
+            continue;
+        if (view->toPlainText() != box->text())
+            return *why = u"the view holds another text"_s, false;
+        if (view->horizontalScrollBar()->maximum() > 0 || view->document()->size().width() > view->viewport()->width())
+            return *why = u"the view's text is wider than the view"_s, false;
+        return true;
+    }
+    const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+    if (!label || !label->isVisible())
+        return *why = u"nothing shows the text"_s, false;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1 << 24),
+                                                           Qt::TextWordWrap, label->text());
+    if (needed.width() > label->width())
+        return *why = u"a word of %1 px runs past the label's %2 px"_s.arg(needed.width()).arg(label->width()), false;
+    if (label->height() < label->heightForWidth(label->width()))
+        return *why = u"the label is shorter than its text"_s, false;
+    return true;
+}
+
+void MessageBoxTest::staysOnScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a short text") << u"Привет, Вася"_s;
+    QTest::newRow("a paragraph of 60 sentences") << sentences(60);
+    QTest::newRow("600 sentences, taller than the screen") << sentences(600);
+    QTest::newRow("a greeting of a 40,000-character name") << u"Привет, "_s + QString(40000, u'я');
+    QTest::newRow("one word of 5,000 letters") << QString(5000, u'ж');
+}
+
+// The box lies within the screen's available area, its OK button inside it; the whole text
+// can be read and is still the box's text.
+void MessageBoxTest::staysOnScreen()
+{
+    QFETCH(QString, text);
+    QRect screen, box;
+    QList<QRect> buttons;
+    QString seen, why;
+    bool whole = false;
+    rt::testing::whenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QMessageBox*>(modal);
+        if (!dialog)
+            return;
+        screen = dialog->screen()->availableGeometry();
+        box = dialog->frameGeometry();
+        seen = dialog->text();
+        whole = shownWhole(dialog, &why);
+        for (const QAbstractButton* button : dialog->buttons())
+            buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        dialog->buttons().first()->click();
+    });
+    QCOMPARE(rt::msgBox(text, rt::MsgBoxInformation, u"Пример окна сообщения"_s), int(rt::MsgBoxOk));
+    QCOMPARE(seen, text);
+    QVERIFY2(whole, qPrintable(why));
+    QVERIFY2(screen.contains(box), qPrintable(u"the box is %1 x %2 px at %5, %6 on a screen of %3 x %4"_s.arg(box.width())
+                                                  .arg(box.height()).arg(screen.width()).arg(screen.height()).arg(box.x()).arg(box.y())));
+    QCOMPARE(buttons.size(), 1);
+    for (const QRect& button : buttons)
+        QVERIFY(box.contains(button));
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "tst_messagebox.moc"
