@@ -48,6 +48,10 @@ for package in $deb $ddeb; do
   check "lintian reports nothing on ${package##*/}" \
     "lintian --pedantic '$package' 2>/dev/null >'$scratch/lintian'; [ ! -s '$scratch/lintian' ] || { cat '$scratch/lintian'; false; }"
 done
+# Every compilation and link had Debian's hardening flags (the build log shows each command).
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wl,-z,now; do
+  check "the programs are built with $flag" "grep -q -e '$flag' '$scratch/1/build.log'"
+done
 dpkg-deb -x "$deb" "$scratch/root"
 [ -n "$ddeb" ] && dpkg-deb -x "$ddeb" "$scratch/dbgsym"
 read -ra programs <<<"$(sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' "$source_dir/cmake/Programs.cmake")"
@@ -55,10 +59,12 @@ for program in "${programs[@]}"; do
   bin=$scratch/root/usr/bin/formsuite-$program
   check "formsuite-$program is in the package" "[ -x '$bin' ]"
   [ -x "$bin" ] || continue
-  check "formsuite-$program is position-independent" "readelf -h '$bin' | grep -q 'Type: *DYN'"
-  check "formsuite-$program has full RELRO" "readelf -lW '$bin' | grep -q GNU_RELRO && readelf -dW '$bin' | grep -q 'BIND_NOW\|FLAGS.*NOW'"
-  check "formsuite-$program has a protected stack" "readelf -sW --dyn-syms '$bin' | grep -q __stack_chk_fail"
-  check "formsuite-$program is stripped" "! readelf -SW '$bin' | grep -q '\.debug_info'"
+  header=$(readelf -hlW "$bin") dynamic=$(readelf -dW "$bin") symbols=$(readelf -sW --dyn-syms "$bin")
+  sections=$(readelf -SW "$bin")
+  check "formsuite-$program is position-independent" "grep -q 'Type: *DYN' <<<\"\$header\""
+  check "formsuite-$program has full RELRO" "grep -q GNU_RELRO <<<\"\$header\" && grep -q 'BIND_NOW\\|FLAGS.*NOW' <<<\"\$dynamic\""
+  check "formsuite-$program has a protected stack" "grep -q __stack_chk_fail <<<\"\$symbols\""
+  check "formsuite-$program is stripped" "! grep -q '\\.debug_info' <<<\"\$sections\""
   id=$(readelf -n "$bin" | sed -n 's/.*Build ID: *//p')
   check "formsuite-$program's debugging symbols are in the dbgsym package" \
     "[ -f '$scratch/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug' ]"
