@@ -69,7 +69,8 @@ function(suite_program name)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc PROPERTIES OBJECT_DEPENDS "${icon_files}")
   add_executable(${name} main.cpp ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp
                  ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc ${icon_files})
-  set_target_properties(${name} PROPERTIES AUTORCC ON)
+  # Resource format 1 records no file times, so that two builds of one commit are the same.
+  set_target_properties(${name} PROPERTIES AUTORCC ON AUTORCC_OPTIONS "--format-version;1")
   target_link_libraries(${name} PRIVATE ${name}_form)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   # Full RELRO: the relocations are resolved at start-up and their table made read-only.

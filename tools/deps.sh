@@ -7,6 +7,7 @@ suite_packages=(
   clang
   cmake
   dbus-daemon
+  debhelper
   desktop-file-utils
   dpkg-dev
   file

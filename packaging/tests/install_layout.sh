@@ -55,6 +55,10 @@ for program in "${programs[@]}"; do
 
   icon=$share/icons/hicolor/scalable/apps/$name.svg
   check "$program icon is drawn without text" "[ -f '$icon' ] && ! grep -q '<text' '$icon'"
+  for size in 16 22 24 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x$size/apps/$name.png
+    check "$program icon at $size px" "[ \"\$(file -b '$png' 2>/dev/null | cut -d, -f1-2)\" = 'PNG image data, $size x $size' ]"
+  done
   check "$program icon renders" "rsvg-convert -w 16 -h 16 '$icon' -o '$scratch/icon.png' && rsvg-convert -w 256 -h 256 '$icon' -o '$scratch/icon.png'"
 
   metainfo=$share/metainfo/invalid.formsuite.$program.metainfo.xml
@@ -74,9 +78,22 @@ for program in "${programs[@]}"; do
   manual=$share/man/man1/$name.1.gz
   check "$program manual page" "[ -f '$manual' ] && gzip -t '$manual' && zcat '$manual' | grep -q '^formsuite-$program \\\\- ' && [ -z \"\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$manual' 2>&1 >/dev/null)\" ]"
 done
+doc=$share/doc/formsuite
+if [ "$mode" = install ]; then
+  check "Debian's own files are left to the package" \
+    "[ ! -e '$doc/changelog.Debian.gz' ] && [ ! -e '$doc/copyright' ] && [ ! -e '$share/lintian' ]"
+else
+  check "the package has Debian's copyright file, changelog and lintian overrides" \
+    "[ -f '$doc/copyright' ] && zcat '$doc/changelog.Debian.gz' | grep -q '^formsuite (' && [ -f '$share/lintian/overrides/formsuite' ]"
+fi
 check "the installed tree is valid AppStream" "appstreamcli validate-tree --no-net '$root/usr' >'$scratch/validate' || { cat '$scratch/validate'; false; }"
 
 if [ "$mode" = package ]; then
+  # Packed again later, the package is the same byte for byte: its files' times are the
+  # last commit's, not the build's.
+  touch "$build"/packaging/man/*.gz
+  (cd "$build" && cpack -G DEB -B "$scratch/again" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
+  check "the package is reproducible" "cmp '$deb' '$scratch/again/${deb##*/}'"
   check "package depends on Qt" "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
   # lintian, as root, says that it would rather not run as root: on standard error, not read.
   check "lintian reports nothing" "lintian --pedantic '$deb' 2>/dev/null >'$scratch/lintian'; [ ! -s '$scratch/lintian' ] || { cat '$scratch/lintian'; false; }"
