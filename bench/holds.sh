@@ -1,7 +1,7 @@
-# Sourced by bench/run and bench/instructions: what each program's form holds before its
-# first paint, as the arguments of bench/bare_window that make Qt alone hold the same (the
-# standard widgets that stand for its controls, the lines it prints, a month calendar, or
-# the box it shows first). Prints them one a line.
+# Sourced by bench/run and bench/instructions (the program list is tools/lib.sh's): what each
+# program's form holds before its first paint, as the arguments of bench/bare_window that make
+# Qt alone hold the same (the standard widgets that stand for its controls, the lines it
+# prints, a month calendar, or the box it shows first). Prints them one a line.
 suite_holds() {
   case $1 in
     deprecalc) printf '%s\n' --hold label:6+edit:6+radio:3+button:2+group:1+updown:1 ;;
@@ -14,9 +14,4 @@ suite_holds() {
     greeter) printf '%s\n' --input ;;
     *) printf '%s\n' --text ;;
   esac
-}
-
-# The programs, from the one list in cmake/Programs.cmake.
-suite_programs() {
-  sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' cmake/Programs.cmake
 }

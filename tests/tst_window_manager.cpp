@@ -60,19 +60,37 @@ private slots:
     void cleanup() { stopManager(); }
 
 private:
-    void startManager(const QString& name);
+    [[nodiscard]] bool startManager(const QString& name);
     void stopManager();
 
     std::unique_ptr<QProcess> manager;
 };
 
-void WindowManagerTest::startManager(const QString& name)
+bool WindowManagerTest::startManager(const QString& name)
 {
     const QString before = managerCheckWindow();
     manager = std::make_unique<QProcess>();
     manager->start(name, {u"--replace"_s});
-    QVERIFY2(manager->waitForStarted(), qPrintable(name));
-    QTRY_VERIFY_WITH_TIMEOUT(!managerCheckWindow().isEmpty() && managerCheckWindow() != before, 15000);
+    if (!manager->waitForStarted()) {
+        qWarning("%s did not start: %s", qPrintable(name), qPrintable(manager->errorString()));
+        return false;
+    }
+    // Up once it has named itself on the root for a moment, two looks 100 ms apart: Openbox
+    // names itself before it has set up the rest of the root, and a form mapped in between
+    // may stay unmapped.
+    const auto named = [&] { return !managerCheckWindow().isEmpty() && managerCheckWindow() != before; };
+    for (int waited = 0;; waited += 50) {
+        if (named()) {
+            QTest::qWait(100);
+            if (named())
+                return true;
+        }
+        if (waited >= 15000) {
+            qWarning("%s did not take over the screen within 15 s", qPrintable(name));
+            return false;
+        }
+        QTest::qWait(50);
+    }
 }
 
 void WindowManagerTest::stopManager()
@@ -98,7 +116,7 @@ void WindowManagerTest::outerSizeHolds()
     QFETCH(QStringList, managers);
     rt::testing::ScriptedDialogs dialogs;
     rt::testing::FixedClock clock(QDateTime(QDate(2024, 12, 21), QTime(12, 0)));
-    startManager(managers.first());
+    QVERIFY(startManager(managers.first()));
     {
         Form1 form;
         form.start();
@@ -107,7 +125,7 @@ void WindowManagerTest::outerSizeHolds()
         for (qsizetype i = 0; i < managers.size(); ++i) {
             if (i > 0) {
                 stopManager();
-                startManager(managers[i]);
+                QVERIFY(startManager(managers[i]));
             }
             // Until the manager frames the window, the extents are none or the last one's.
             QTRY_VERIFY_WITH_TIMEOUT(!frameOnServer(form.winId()).isNull() && frameOnServer(form.winId()) != previous,

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Prints the accessibility tree of a program as a screen reader finds it on the desktop's
 # accessibility bus (AT-SPI): role, name and description of every object, by depth.
-# Usage: xvfb-run -a tools/a11y_tree.sh PROGRAM   (builds nothing: run after the build)
+# Usage: tools/with_xvfb.sh tools/a11y_tree.sh PROGRAM   (builds nothing: run after the build)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${A11Y_TREE_INNER:-}" ]; then

@@ -6,25 +6,19 @@
 # Fails, with the program's exit status, when the program ends before it shows a window, and
 # with status 1 when it shows none within the bound or the picture stays blank.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 [ $# -eq 2 ] || { echo "usage: screenshot.sh BINARY OUTPUT.png" >&2; exit 2; }
 binary=$1
 output=$2
 [ -x "$binary" ] || { echo "screenshot.sh: $binary is not an executable file" >&2; exit 2; }
 mkdir -p "$(dirname "$output")"
-
-private_runtime=
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  private_runtime=$(mktemp -d "${TMPDIR:-/tmp}/runtime-XXXXXX")  # mode 0700, as Qt expects
-  export XDG_RUNTIME_DIR=$private_runtime
-fi
-cleanup() { [ -z "$private_runtime" ] || rm -rf "$private_runtime"; }
-trap cleanup EXIT
+suite_private_runtime
 
 # Bounds, generous for a loaded machine; each wait ends as soon as its condition holds.
 export SHOT_WINDOW_WAIT=${SHOT_WINDOW_WAIT:-60} SHOT_SETTLE_WAIT=${SHOT_SETTLE_WAIT:-20}
 
 status=0
-"$(dirname "$0")/with_xvfb.sh" -s 1024x768x24 bash -c '
+suite_with_xvfb -s 1024x768x24 bash -c '
   set -uo pipefail
   "$1" & pid=$!
   alive() { local s; s=$(cut -d" " -f3 /proc/$pid/stat 2>/dev/null) && [ -n "$s" ] && [ "$s" != Z ]; }

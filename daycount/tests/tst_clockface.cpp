@@ -43,7 +43,7 @@ private slots:
     void valueFollowsTheHands();
 
 private:
-    void tick() { QVERIFY(QMetaObject::invokeMethod(form->findChild<QTimer*>(u"Timer1"_s), "timeout")); }
+    [[nodiscard]] bool tick() { return QMetaObject::invokeMethod(form->findChild<QTimer*>(u"Timer1"_s), "timeout"); }
     QAccessibleInterface* clock() const
     {
         const auto clocks = clocksIn(QAccessible::queryAccessibleInterface(form.get()));
@@ -81,7 +81,7 @@ void ClockFaceTest::oneNamedClock()
     QCOMPARE(face->text(QAccessible::Name), u"Часы"_s);
     QVERIFY(face->state().readOnly);
     QVERIFY(!face->state().focusable);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(face->text(QAccessible::Value), u"15:30:45"_s);
     QCOMPARE(face->text(QAccessible::Description), u"15:30:45"_s);
     // The face lies over the drawn oval: one unit in from the left, halfway down.
@@ -113,7 +113,7 @@ void ClockFaceTest::valueFollowsTheHands()
     QFETCH(int, ticks);
     QFETCH(QString, shown);
     QFETCH(int, changes);
-    tick();
+    QVERIFY(tick());
     QAccessibleInterface* face = clock();
     QVERIFY(face);
     QTRY_VERIFY2(QAccessible::isActive(), "no accessibility bus");
@@ -122,7 +122,7 @@ void ClockFaceTest::valueFollowsTheHands()
     QAccessible::installUpdateHandler(recordEvent);
     for (int i = 0; i < ticks; ++i) {
         fixed->advance(step);
-        tick();
+        QVERIFY(tick());
     }
     QCOMPARE(face->text(QAccessible::Value), shown);
     QCOMPARE(seenEvents.count(QAccessible::ValueChanged), changes);

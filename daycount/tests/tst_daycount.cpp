@@ -64,8 +64,8 @@ private slots:
     void countStaysOnOneLine();
 
 private:
-    void start();
-    void tick() { QVERIFY(QMetaObject::invokeMethod(timer(), "timeout")); }
+    [[nodiscard]] bool start();
+    [[nodiscard]] bool tick() { return QMetaObject::invokeMethod(timer(), "timeout"); }
     void clickDay(QDate day)
     {
         QTest::mouseClick(calendartest::page(calendar())->viewport(), Qt::LeftButton, {},
@@ -103,15 +103,15 @@ void DaycountTest::cleanup()
     dialogs.reset();
 }
 
-void DaycountTest::start()
+bool DaycountTest::start()
 {
     form->start();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    return QTest::qWaitForWindowExposed(form.get());
 }
 
 void DaycountTest::startState()
 {
-    start();
+    QVERIFY(start());
     QCOMPARE(form->objectName(), u"Form1"_s);
     QCOMPARE(form->windowTitle(), u"Счет дней"_s);
     QVERIFY(form->isVisible());
@@ -184,7 +184,7 @@ void DaycountTest::designCaptionUntilFirstTick()
         QCOMPARE(std::lround(p2.x()), std::lround(line.x2));
         QCOMPARE(std::lround(p2.y()), std::lround(line.y2));
     }
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 17.05.1960 до 21.12.2024 прошло 23594 дней"_s);
 }
 
@@ -217,8 +217,8 @@ void DaycountTest::hands()
     QFETCH(QPointF, minutes);
     QFETCH(QPointF, hours);
     clock->set(QDateTime(Saturday.date(), time));
-    start();
-    tick();
+    QVERIFY(start());
+    QVERIFY(tick());
     const auto near = [](QPointF actual, QPointF expected) {
         return std::abs(actual.x() - expected.x()) < 1e-6 && std::abs(actual.y() - expected.y()) < 1e-6;
     };
@@ -236,7 +236,7 @@ void DaycountTest::hands()
 // an hour can take 59 seconds from before it and the new minute and hour from after it.
 void DaycountTest::clockReadThreeTimesATick()
 {
-    start();
+    QVERIFY(start());
     QDateTime moment = at(2024, 12, 21, 10, 59, 59, 999);
     int readings = 0;
     rt::setClock([&] {
@@ -245,7 +245,7 @@ void DaycountTest::clockReadThreeTimesATick()
         moment = moment.addMSecs(1);
         return now;
     });
-    tick();
+    QVERIFY(tick());
     QCOMPARE(readings, 6);  // three for the hands, three for the day count
     const double up = -0.8 * std::cos(M_PI / 30), left = -0.8 * std::sin(M_PI / 30);
     QVERIFY(std::abs(handEnd(u"Line1"_s).x() - left) < 1e-6 && std::abs(handEnd(u"Line1"_s).y() - up) < 1e-6);
@@ -257,8 +257,8 @@ void DaycountTest::clockReadThreeTimesATick()
 void DaycountTest::handsDrawnInTheFormsUnits()
 {
     clock->set(QDateTime(Saturday.date(), QTime(15, 30, 45)));
-    start();
-    tick();
+    QVERIFY(start());
+    QVERIFY(tick());
     const QImage image = form->grab().toImage();
     const double centreX = form->width() * 3.0 / 13, centreY = form->height() / 2.0;
     const double unitX = form->width() * 3.0 / 13, unitY = form->height() / 2.0;
@@ -305,8 +305,8 @@ void DaycountTest::labelAtStart()
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
     clock->set(moment);
-    start();
-    tick();
+    QVERIFY(start());
+    QVERIFY(tick());
     QCOMPARE(caption(), text);
     QCOMPARE(label()->text(), text);
     QVERIFY(dialogs->shown().isEmpty());
@@ -331,13 +331,13 @@ void DaycountTest::clickOnDay()
     QFETCH(int, offset);
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
-    start();
-    tick();
+    QVERIFY(start());
+    QVERIFY(tick());
     const QString before = caption();
     clickDay(Saturday.date().addDays(offset));
     QCOMPARE(calendar()->property("Value").toDate(), Saturday.date().addDays(offset));
     QCOMPARE(caption(), before);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), text);
     QVERIFY(dialogs->shown().isEmpty());
 }
@@ -372,70 +372,70 @@ void DaycountTest::clickAtTheEndsOfTheScale()
     QFETCH(QDate, page);
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
-    start();
-    tick();
+    QVERIFY(start());
+    QVERIFY(tick());
     const QPoint cell = page.month() == day.month()
                             ? calendartest::dayCell(calendar(), day)
                             : calendartest::neighbourCell(calendar(), page.year(), page.month(), day);
     QVERIFY(!cell.isNull());
     QTest::mouseClick(calendartest::page(calendar())->viewport(), Qt::LeftButton, {}, cell);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), text);
     QVERIFY(dialogs->shown().isEmpty());
 }
 
 void DaycountTest::keyboardPick()
 {
-    start();
+    QVERIFY(start());
     calendar()->setProperty("Value", Saturday.date());
     QWidget* page = calendartest::page(calendar());
     page->setFocus();
     QTest::keyClick(page, Qt::Key_Return);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 21.12.2024 до 21.12.2024 прошло 0 дней"_s);
     QTest::keyClick(page, Qt::Key_Down);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 21.12.2024 до 21.12.2024 прошло 0 дней"_s);
     QTest::keyClick(page, Qt::Key_Space);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 21.12.2024 до 28.12.2024 осталось 7 дней"_s);
 }
 
 void DaycountTest::midnightTurnsLeftIntoPassed()
 {
     clock->set(at(2024, 12, 21, 23, 59, 59, 900));
-    start();
+    QVERIFY(start());
     clickDay(QDate(2024, 12, 22));
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 21.12.2024 до 22.12.2024 осталось 1 дней"_s);
     clock->advance(99);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 21.12.2024 до 22.12.2024 осталось 1 дней"_s);
     clock->advance(1);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 22.12.2024 до 22.12.2024 прошло 0 дней"_s);
     clock->set(at(2024, 12, 23, 0, 0, 0));
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 22.12.2024 до 23.12.2024 прошло 1 дней"_s);
 }
 
 // Turning the calendar's page changes no reference date; the next day clicked does.
 void DaycountTest::monthChangeRaisesNoClick()
 {
-    start();
-    tick();
+    QVERIFY(start());
+    QVERIFY(tick());
     const QString atStart = caption();
     QSignalSpy click(calendar(), SIGNAL(Click()));
     auto* next = calendar()->findChild<QToolButton*>(u"qt_calendar_nextmonth"_s);
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(calendar()->monthShown(), 7);
-    tick();
+    QVERIFY(tick());
     QCOMPARE(click.count(), 0);
     QCOMPARE(caption(), atStart);
 
     clickDay(QDate(1960, 7, 1));
-    tick();
+    QVERIFY(tick());
     QCOMPARE(click.count(), 1);
     QCOMPARE(caption(), u"От 01.07.1960 до 21.12.2024 прошло 23549 дней"_s);
 }
@@ -444,9 +444,9 @@ void DaycountTest::monthChangeRaisesNoClick()
 // the failure is reported, and the reference date stays.
 void DaycountTest::calendarWithoutDateIsRejected()
 {
-    start();
+    QVERIFY(start());
     clickDay(QDate(2024, 12, 20));
-    tick();
+    QVERIFY(tick());
     calendar()->setProperty("Value", QVariant());
     QVERIFY(calendar()->property("Value").isNull());
     QWidget* page = calendartest::page(calendar());
@@ -454,7 +454,7 @@ void DaycountTest::calendarWithoutDateIsRejected()
     QTest::keyClick(page, Qt::Key_Return);
     QCOMPARE(dialogs->log(), QStringList{u"daycount|16|Ошибка выполнения 13: Несоответствие типа.\n"
                                          u"Пустое значение не является датой"_s});
-    tick();
+    QVERIFY(tick());
     QCOMPARE(caption(), u"От 20.12.2024 до 21.12.2024 прошло 1 дней"_s);
     QVERIFY(timer()->isActive());
 }
@@ -463,9 +463,9 @@ void DaycountTest::calendarWithoutDateIsRejected()
 // and the form repaints nothing; a new second repaints it.
 void DaycountTest::quietTicksRepaintNothing()
 {
-    start();
+    QVERIFY(start());
     timer()->stop();  // the test's own ticks only
-    tick();
+    QVERIFY(tick());
     // Repaints are posted events: a few rounds of the event loop deliver every one due.
     const auto flush = [] {
         for (int i = 0; i < 5; ++i)
@@ -476,12 +476,12 @@ void DaycountTest::quietTicksRepaintNothing()
     form->installEventFilter(&counter);
     for (int i = 0; i < 9; ++i) {
         clock->advance(100);
-        tick();
+        QVERIFY(tick());
         flush();
     }
     QCOMPARE(counter.paints, 0);
     clock->advance(100);  // 12:00:01
-    tick();
+    QVERIFY(tick());
     QTRY_VERIFY(counter.paints > 0);
 }
 
@@ -505,10 +505,10 @@ void DaycountTest::countStaysOnOneLine()
     QLocale::setDefault(QLocale(locale));
     form = std::make_unique<Form1>();
     clock->set(moment);
-    start();
+    QVERIFY(start());
     calendar()->setProperty("Value", reference);
     QTest::keyClick(calendartest::page(calendar()), Qt::Key_Return);
-    tick();
+    QVERIFY(tick());
     QVERIFY(caption().endsWith(u" дней"_s));
     QVERIFY2(label()->heightForWidth(label()->width()) <= label()->height(), qPrintable(caption()));
     QVERIFY(label()->font().pointSizeF() == form->font().pointSizeF());

@@ -25,7 +25,7 @@ private slots:
     void linesAreDrawnOntoTheVisibleForm();
 
 private:
-    void startForm();
+    [[nodiscard]] bool startForm();
 
     std::unique_ptr<rt::testing::ScriptedDialogs> dialogs;
     std::unique_ptr<Form1> form;
@@ -47,17 +47,17 @@ void FmtgalleryTest::cleanup()
     dialogs.reset();
 }
 
-void FmtgalleryTest::startForm()
+bool FmtgalleryTest::startForm()
 {
     form = std::make_unique<Form1>();
     form->start();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    return QTest::qWaitForWindowExposed(form.get());
 }
 
 void FmtgalleryTest::caption()
 {
     rt::testing::FixedClock clock(moment);
-    startForm();
+    QVERIFY(startForm());
     QCOMPARE(form->windowTitle(), u"Примеры именованных форматов"_s);
     QVERIFY(dialogs->shown().isEmpty());
 }
@@ -111,7 +111,7 @@ void FmtgalleryTest::galleryLines()
     QFETCH(QStringList, lines);
     QLocale::setDefault(QLocale(locale));
     rt::testing::FixedClock clock(moment);
-    startForm();
+    QVERIFY(startForm());
     QCOMPARE(form->property("printedLines").toStringList(), lines);
 }
 
@@ -136,7 +136,7 @@ void FmtgalleryTest::valuesLineUpAndFit()
     QFETCH(QDateTime, moment);
     QLocale::setDefault(QLocale(locale));
     rt::testing::FixedClock clock(moment);
-    startForm();
+    QVERIFY(startForm());
     const QFontMetricsF metrics(form->font());
     const QStringList lines = form->printedLines();
     QCOMPARE(lines.size(), 16);
@@ -161,7 +161,7 @@ void FmtgalleryTest::clockIsReadForEachDateLine()
         next = next.addSecs(1);
         return read;
     });
-    startForm();
+    QVERIFY(startForm());
     rt::setClock({});
     QCOMPARE(reads, 7);
     const QStringList lines = form->printedLines();
@@ -179,7 +179,7 @@ void FmtgalleryTest::clockIsReadForEachDateLine()
 void FmtgalleryTest::linesAreKeptOnRepaint()
 {
     rt::testing::FixedClock clock(moment);
-    startForm();
+    QVERIFY(startForm());
     const QStringList lines = form->printedLines();
     const QImage once = form->grab().toImage();
     form->hide();

@@ -80,10 +80,13 @@ private:
         text(5)->setText(u"прежнее"_s);
         text(6)->setText(u"прежняя"_s);
     }
-    void verifyEarlierResults()
+    [[nodiscard]] bool earlierResultsStay() const
     {
-        QCOMPARE(text(5)->text(), u"прежнее"_s);
-        QCOMPARE(text(6)->text(), u"прежняя"_s);
+        if (text(5)->text() == u"прежнее"_s && text(6)->text() == u"прежняя"_s)
+            return true;
+        qWarning("Text5 and Text6 hold \"%s\" and \"%s\", not the earlier results",
+                 qPrintable(text(5)->text()), qPrintable(text(6)->text()));
+        return false;
     }
 
     std::unique_ptr<rt::testing::ScriptedDialogs> dialogs;
@@ -242,7 +245,7 @@ void MarginrateTest::numericTests()
     QCOMPARE(form->focusWidget(), text(focus));
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(text(n)->text(), fields[n - 1]);
-    verifyEarlierResults();
+    QVERIFY(earlierResultsStay());
 }
 
 void MarginrateTest::shortfall_data()
@@ -279,7 +282,7 @@ void MarginrateTest::shortfall()
     command(1)->click();
     QCOMPARE(dialogs->log(), QStringList{title + u"|48|Возвращается на "_s + difference + u" меньше размера ссуды"_s});
     QCOMPARE(form->focusWidget(), text(1));
-    verifyEarlierResults();
+    QVERIFY(earlierResultsStay());
     QCOMPARE(spreadsheet::liveWorkbooks(), 0);
 }
 
@@ -451,7 +454,7 @@ void MarginrateTest::serverCannotBeCreated()
     text(4)->setFocus();
     command(1)->click();
     QCOMPARE(dialogs->log(), QStringList{u"marginrate|16|"_s + report});
-    verifyEarlierResults();
+    QVERIFY(earlierResultsStay());
     QCOMPARE(form->focusWidget(), text(4));
 }
 
@@ -494,7 +497,7 @@ void MarginrateTest::serverCallFails()
         QCOMPARE(dialogs->shown().first().style, 16);
         QCOMPARE(dialogs->shown().first().title, u"marginrate"_s);
         QVERIFY2(dialogs->shown().first().prompt.startsWith(report), qPrintable(dialogs->shown().first().prompt));
-        verifyEarlierResults();
+        QVERIFY(earlierResultsStay());
         // The handler goes no further than the refused call: only drops follow it.
         const qsizetype last = refused.isEmpty() ? server.log.indexOf(u"B1.Value"_s) : server.log.indexOf(refused);
         QVERIFY(last >= 0);
@@ -532,7 +535,7 @@ void MarginrateTest::outside16BitsRejected()
     command(1)->click();
     QCOMPARE(dialogs->log(), QStringList{u"marginrate|16|Ошибка выполнения 6: Переполнение.\nЧисло %1 вне диапазона от -32768 до 32767"_s.arg(number)});
     QCOMPARE(server.log, QStringList());
-    verifyEarlierResults();
+    QVERIFY(earlierResultsStay());
     QCOMPARE(form->focusWidget(), text(2));
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(text(n)->text(), fields[n - 1]);

@@ -8,12 +8,15 @@
 #                                       checks the package, and every program is started
 #                                       from the unpacked files
 set -euo pipefail
+source "$(dirname "$0")/../../tools/lib.sh"
 mode=$1
 build=$2
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-read -ra programs <<<"$(sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' "$source_dir/cmake/Programs.cmake")"
+read -ra programs <<<"$(suite_programs)"
+# The version is the build's, from project(); what the programs show of it is in their records.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt" 2>/dev/null)
+[ -n "$version" ] || { echo "install_layout.sh: no project version in $build/CMakeCache.txt" >&2; exit 2; }
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+suite_on_exit "rm -rf '$scratch'"
 root=$scratch/root
 
 case $mode in
@@ -43,10 +46,11 @@ for program in "${programs[@]}"; do
   check "$program is installed as $name" "[ -x '$bin' ] && [ ! -e '$root/usr/bin/$program' ]"
   [ -x "$bin" ] || continue
   record=$(readelf -p .version_record "$bin" 2>/dev/null)
-  check "$program version record" "grep -q 'FileVersion=1.0.0.0' <<<'$record' && grep -q 'ProductVersion=1.0.0.0' <<<'$record' && grep -q 'ProductName=$program' <<<'$record' && grep -q 'InternalName=$program' <<<'$record'"
+  check "$program version record" "grep -q 'FileVersion=$version' <<<'$record' && grep -q 'ProductVersion=$version' <<<'$record' && grep -q 'ProductName=$program' <<<'$record' && grep -q 'InternalName=$program' <<<'$record'"
+  shown=$(sed -n 's/^ *Version=\([^\\]*\).*/\1/p' <<<"$record")
 
   entry=$share/applications/$name.desktop
-  check "$program desktop entry" "[ -f '$entry' ] && desktop-file-validate '$entry' && grep -q '^X-AppVersion=1.00$' '$entry'"
+  check "$program desktop entry" "[ -f '$entry' ] && desktop-file-validate '$entry' && [ -n '$shown' ] && grep -qx 'X-AppVersion=$shown' '$entry'"
   [ -f "$entry" ] || continue
   check "$program desktop entry starts $name with its icon" "[ \"\$(key '$entry' Exec)\" = $name ] && [ \"\$(key '$entry' Icon)\" = $name ]"
   for k in Name 'Name\[ru\]' Comment 'Comment\[ru\]' Keywords 'Keywords\[ru\]'; do
@@ -72,8 +76,8 @@ for program in "${programs[@]}"; do
     "[ \"\$(metainfo_values '$metainfo' '/component/name[not(@xml:lang)]')\" = \"\$(key '$entry' Name)\" ] && [ \"\$(metainfo_values '$metainfo' '/component/name[@xml:lang=\"ru\"]')\" = \"\$(key '$entry' 'Name\[ru\]')\" ]"
   check "$program metainfo sums it up as its desktop entry does" \
     "[ \"\$(metainfo_values '$metainfo' '/component/summary[not(@xml:lang)]')\" = \"\$(key '$entry' Comment)\" ] && [ \"\$(metainfo_values '$metainfo' '/component/summary[@xml:lang=\"ru\"]')\" = \"\$(key '$entry' 'Comment\[ru\]')\" ]"
-  check "$program metainfo has the release 1.0.0.0" \
-    "[ -n \"\$(xmllint --xpath '//releases/release[@version=\"1.0.0.0\"]/@date' '$metainfo' 2>/dev/null)\" ]"
+  check "$program metainfo has the release $version" \
+    "[ -n \"\$(xmllint --xpath '//releases/release[@version=\"$version\"]/@date' '$metainfo' 2>/dev/null)\" ]"
 
   manual=$share/man/man1/$name.1.gz
   check "$program manual page" "[ -f '$manual' ] && gzip -t '$manual' && zcat '$manual' | grep -q '^formsuite-$program \\\\- ' && [ -z \"\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$manual' 2>&1 >/dev/null)\" ]"
@@ -100,11 +104,10 @@ if [ "$mode" = package ]; then
   # Each program, started from the package, is still running after three seconds (timeout's
   # status 124) and has said nothing on standard error. The offscreen platform itself warns
   # that it cannot pass on the size hints of a fixed-size window, such as a message box.
-  runtime=$scratch/runtime
-  mkdir -m 700 "$runtime"
+  suite_private_runtime --always
   for program in "${programs[@]}"; do
     (status=0
-     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime timeout 3 "$root/usr/bin/formsuite-$program" \
+     QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/formsuite-$program" \
        >/dev/null 2>"$scratch/$program.err" || status=$?
      echo $status >"$scratch/$program.status") &
   done

@@ -16,7 +16,7 @@ Application::Application(int& argc, char** argv, const QString& programName)
     // No display name: Qt would add it to every window title, and a form's title is its
     // Caption alone.
     setApplicationName(programName);
-    setApplicationVersion(QStringLiteral("1.00"));
+    setApplicationVersion(QStringLiteral(SUITE_VERSION_SHOWN));  // from the build's project version
     setQuitOnLastWindowClosed(false);
     // Every window of the program, its boxes too, carries the program's icon, for window
     // managers that do not find it through the desktop entry.

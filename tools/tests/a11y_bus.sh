@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a command on a private session bus with the desktop's accessibility bus started, as
 # a desktop with a screen reader has it, and Qt's accessibility bridge switched on.
-# Usage: tools/tests/a11y_bus.sh COMMAND [ARG...]   (on an X display: under xvfb-run -a)
+# Usage: tools/tests/a11y_bus.sh COMMAND [ARG...]   (on an X display: under tools/with_xvfb.sh)
 set -eu
 if [ -z "${A11Y_BUS_INNER:-}" ]; then
     export A11Y_BUS_INNER=1

@@ -5,7 +5,7 @@
 # screenshot of each into BUILD/screenshots/fonts/PROGRAM-FAMILY.png, the family's blanks
 # dropped.
 #
-#   font_screenshots.sh BUILD [FAMILY...]     (run inside xvfb-run; FAMILY: PT Sans by default)
+#   font_screenshots.sh BUILD [FAMILY...]     (on an X display: under tools/with_xvfb.sh; FAMILY: PT Sans by default)
 set -uo pipefail
 build=$1; shift
 [ $# -gt 0 ] || set -- "PT Sans"

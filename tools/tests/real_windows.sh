@@ -28,6 +28,7 @@ top=$(cd "$here/../.." && pwd)
 if [ -z "${REAL_WINDOWS_X:-}" ]; then
   REAL_WINDOWS_X=1 exec "$here/../with_xvfb.sh" "$0" "$@"
 fi
+source "$top/tools/lib.sh"
 
 # Run by hand as under CTest: leaks of system libraries that are no fault of the programs'
 # are suppressed, one reason each in the file.
@@ -40,18 +41,19 @@ rm -rf "$logs"; mkdir -p "$shots" "$logs"
 close_window=$build/close_window
 [ -x "$close_window" ] || { echo "real_windows.sh: $close_window is not built" >&2; exit 2; }
 
-# A private runtime folder (Qt wants one, mode 0700) and configuration folder, so that nothing
-# of the machine's desktop settings reaches the programs.
+# A private runtime folder and configuration folder, so that nothing of the machine's desktop
+# settings reaches the programs.
+suite_private_runtime --always
 private=$(mktemp -d "${TMPDIR:-/tmp}/real-windows-XXXXXX")
-export XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config HOME=$private/home
-mkdir -m 0700 "$XDG_RUNTIME_DIR"; mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+export XDG_CONFIG_HOME=$private/config HOME=$private/home
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
 helpers=()
 cleanup() {
   local p
   for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
   rm -rf "$private"
 }
-trap cleanup EXIT
+suite_on_exit cleanup
 
 passed=0 failed=0
 pass() { passed=$((passed + 1)); }
@@ -401,7 +403,7 @@ all() {
 }
 
 # Every program of the suite is checked here: a program added to the list needs its line above.
-read -r -a programs <<<"$(sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' "$top/cmake/Programs.cmake")"
+read -r -a programs <<<"$(suite_programs)"
 for p in "${programs[@]}"; do
   grep -q "^  check $p " "$0" || { echo "real_windows.sh: no check for $p" >&2; exit 1; }
 done

@@ -38,8 +38,8 @@ private slots:
 private:
     // Every caption a label of the program can show, the widest among them.
     static QStringList captionsOf(rt::Label* label);
-    static void verifyLabelFits(const rt::Label* label);
-    static void verifyPrintedLinesFit(const Form1& form);
+    [[nodiscard]] static bool labelFits(const rt::Label* label);
+    [[nodiscard]] static bool printedLinesFit(const Form1& form);
 
     QFont desktop;
 };
@@ -86,9 +86,7 @@ void FormFontsTest::fits()
     for (rt::Label* label : labels) {
         for (const QString& caption : captionsOf(label)) {
             label->setCaption(caption);
-            verifyLabelFits(label);
-            if (QTest::currentTestFailed())
-                return;
+            QVERIFY(labelFits(label));
         }
     }
     // An option button's caption stays on its one line.
@@ -96,7 +94,7 @@ void FormFontsTest::fits()
         QVERIFY2(option->sizeHint().width() <= option->width(),
                  qPrintable(u"%1 \"%2\" takes %3 of %4 px"_s.arg(option->objectName(), option->text())
                                 .arg(option->sizeHint().width()).arg(option->width())));
-    verifyPrintedLinesFit(form);
+    QVERIFY(printedLinesFit(form));
 }
 
 QStringList FormFontsTest::captionsOf(rt::Label* label)
@@ -114,7 +112,7 @@ QStringList FormFontsTest::captionsOf(rt::Label* label)
 
 // The label draws its text in its contents less its margin, and a framed one sets it in
 // further by its indent, half an "x", at the aligned edges.
-void FormFontsTest::verifyLabelFits(const rt::Label* label)
+bool FormFontsTest::labelFits(const rt::Label* label)
 {
     const QFontMetricsF metrics(label->font());
     const int margin = label->margin();
@@ -125,19 +123,24 @@ void FormFontsTest::verifyLabelFits(const rt::Label* label)
     }
     const QRectF text = metrics.boundingRect(QRectF(box.topLeft(), QSizeF(box.width(), 100000)),
                                              int(label->alignment()) | Qt::TextWordWrap, label->text());
-    QVERIFY2(text.width() <= box.width() && text.height() <= box.height(),
-             qPrintable(u"%1 \"%2\" takes %3 x %4 px of %5 x %6"_s.arg(label->objectName(), label->text())
-                            .arg(text.width()).arg(text.height()).arg(box.width()).arg(box.height())));
+    if (text.width() <= box.width() && text.height() <= box.height())
+        return true;
+    qWarning("%s", qPrintable(u"%1 \"%2\" takes %3 x %4 px of %5 x %6"_s.arg(label->objectName(), label->text())
+                                  .arg(text.width()).arg(text.height()).arg(box.width()).arg(box.height())));
+    return false;
 }
 
-void FormFontsTest::verifyPrintedLinesFit(const Form1& form)
+bool FormFontsTest::printedLinesFit(const Form1& form)
 {
     const QStringList lines = form.printedLines();
     if (lines.isEmpty())
-        return;
+        return true;
     const QFontMetricsF metrics(form.font());
     const double bottom = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
-    QVERIFY2(bottom <= form.height(), qPrintable(u"%1 lines take %2 of %3 px"_s.arg(lines.size()).arg(bottom).arg(form.height())));
+    if (!(bottom <= form.height())) {
+        qWarning("%s", qPrintable(u"%1 lines take %2 of %3 px"_s.arg(lines.size()).arg(bottom).arg(form.height())));
+        return false;
+    }
     const double gap = metrics.horizontalAdvance(u' ');
     std::optional<double> column;
     for (const QString& line : lines) {
@@ -145,15 +148,24 @@ void FormFontsTest::verifyPrintedLinesFit(const Form1& form)
         const rt::PrintedPiece& name = pieces.first();
         const rt::PrintedPiece& value = pieces.last();
         const double nameEnd = name.x + metrics.horizontalAdvance(name.text);
-        QVERIFY2(nameEnd + gap <= value.x,
-                 qPrintable(u"\"%1\" ends at %2, its value starts at %3"_s.arg(name.text).arg(nameEnd).arg(value.x)));
+        if (!(nameEnd + gap <= value.x)) {
+            qWarning("%s", qPrintable(u"\"%1\" ends at %2, its value starts at %3"_s.arg(name.text).arg(nameEnd).arg(value.x)));
+            return false;
+        }
         const double valueEnd = value.x + metrics.horizontalAdvance(value.text);
-        QVERIFY2(valueEnd <= form.width(),
-                 qPrintable(u"\"%1\" ends at %2 of %3 px"_s.arg(value.text).arg(valueEnd).arg(form.width())));
+        if (!(valueEnd <= form.width())) {
+            qWarning("%s", qPrintable(u"\"%1\" ends at %2 of %3 px"_s.arg(value.text).arg(valueEnd).arg(form.width())));
+            return false;
+        }
         if (!column)
             column = value.x;
-        QCOMPARE(value.x, *column);
+        // Fuzzy, as QCOMPARE compares doubles away from 0; a value starts well after it.
+        if (!qFuzzyCompare(value.x, *column)) {
+            qWarning("%s", qPrintable(u"\"%1\" starts at %2, the column of values at %3"_s.arg(value.text).arg(value.x).arg(*column)));
+            return false;
+        }
     }
+    return true;
 }
 
 QTEST_MAIN(FormFontsTest)

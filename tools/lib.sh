@@ -1,0 +1,42 @@
+# Sourced by the suite's bash scripts: what they share. Sourcing it runs nothing.
+#
+#   suite_programs            the programs, from the one list in cmake/Programs.cmake
+#   suite_on_exit COMMAND     runs COMMAND when the script exits, the latest first
+#   suite_private_runtime     a private XDG_RUNTIME_DIR for the script's lifetime
+#   suite_with_xvfb ARGS...   tools/with_xvfb.sh ARGS...: COMMAND on a virtual X server
+suite_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The programs on one line, separated by spaces, in the list's order.
+suite_programs() {
+  sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' "$suite_root/cmake/Programs.cmake"
+}
+
+# One EXIT trap runs what each part of the script leaves to clean up, so that no part
+# replaces another's. The script's exit status stays its own.
+suite_exit_commands=()
+suite_on_exit() {
+  suite_exit_commands=("$1" "${suite_exit_commands[@]}")
+  trap suite_run_exit_commands EXIT
+}
+suite_run_exit_commands() {
+  local command
+  for command in "${suite_exit_commands[@]}"; do eval "$command"; done
+}
+
+# suite_private_runtime [--always]: Qt wants a runtime folder of the user's own (mode 0700)
+# and complains on every start without one. A session without one (a console, a container)
+# gets a fresh one, removed on exit; with --always, so does a session that has one, so that
+# nothing of it reaches the programs.
+suite_private_runtime() {
+  [ "${1:-}" = --always ] || [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0
+  local dir
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/runtime-XXXXXX") || return 1  # mktemp makes it 0700
+  export XDG_RUNTIME_DIR=$dir
+  suite_on_exit "rm -rf '$dir'"
+}
+
+# suite_with_xvfb [-s WIDTHxHEIGHTxDEPTH] COMMAND...: COMMAND on a virtual X server of its own,
+# with its exit status.
+suite_with_xvfb() {
+  "$suite_root/tools/with_xvfb.sh" "$@"
+}
