@@ -7,6 +7,8 @@
 // shown before it, and --hold KIND:COUNT[+KIND:COUNT...] the standard widgets that stand
 // for a form's controls: label, edit (a line edit), button, radio, group (a group box),
 // updown (two arrow buttons), lines (lines of fmtgallery's formats, formatted by Qt and painted on the window).
+// The window takes the form's font before its widgets are made; --font-after sets it once they
+// exist instead, as the older, looser yardstick did.
 //
 // It links the start-up probe, as the benchmark's builds of the programs do, and so ends
 // right after the first paint of its first top-level window.
@@ -132,7 +134,15 @@ int main(int argc, char** argv)
             .exec();
     if (arguments.contains(QStringLiteral("--input")))
         QInputDialog::getText(nullptr, QStringLiteral("Пример окна ввода"), QStringLiteral("Введите ваше имя"));
+    // A form's own font: 8 points of the desktop's family, set once before the widgets are
+    // made, so that each is polished in it once; --font-after sets it on the window after
+    // its widgets exist, which polishes every one again (the older, looser yardstick).
+    const bool fontAfter = arguments.contains(QStringLiteral("--font-after"));
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
     BareWindow window;
+    if (!fontAfter)
+        window.setFont(font);
     window.lines = arguments.contains(QStringLiteral("--text")) ? 1 : 0;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--hold")); at > 0) {
         if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1]))
@@ -140,10 +150,8 @@ int main(int argc, char** argv)
     }
     if (arguments.contains(QStringLiteral("--calendar")))
         (new QCalendarWidget(&window))->setGeometry(8, 8, 274, 180);
-    // A form's own font: 8 points of the desktop's family.
-    QFont font = window.font();
-    font.setPointSizeF(8);
-    window.setFont(font);
+    if (fontAfter)
+        window.setFont(font);
     window.setWindowTitle(QStringLiteral("Form1"));
     window.resize(290, 324);
     window.show();

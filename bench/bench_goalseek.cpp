@@ -30,6 +30,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -288,6 +289,17 @@ const Loan threeYears{36, 300, 9000, 0.02};
 const Loan thirtyYears{360, 1000, 150000, 0.01};
 const Loan exactTotal{12, 100, 1200, 0.01};
 
+// A fifth of bisection's evaluations where that leaves the seek the two it needs at
+// least (one beside the start to see the sign change, one to land); where bisection
+// itself needs fewer than ten, as when the start already brackets the goal closely, no
+// more than bisection.
+constexpr int fifthAimFrom = 10;
+
+std::string evaluationsAim(double bisection)
+{
+    return bisection >= fifthAimFrom ? "0.2" : "1";
+}
+
 } // namespace
 
 #define GOAL_SEEK_CASES(method)                                                     \
@@ -329,8 +341,11 @@ int main(int argc, char** argv)
         return reportShares(false) ? 0 : 1;
     }
     TableReporter reporter("goal seek evaluations", "brent", "bisection", "", TableReporter::counter("evaluations"));
+    reporter.setAim(evaluationsAim);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool solvedAll = reportShares(true);
+    bench::printNote("Goal seek aims: 1/5 of bisection's evaluations where bisection needs " +
+                     std::to_string(fifthAimFrom) + " or more, else no more than bisection's.");
     return reporter.complete() && solvedAll ? 0 : 1;
 }

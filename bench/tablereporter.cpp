@@ -140,8 +140,9 @@ void TableReporter::Finalize()
         }
         const std::vector<double>& o = ours->second;
         const std::vector<double>& y = yardstick->second;
-        bench::printRow({measure_, subject, quantile(o, 0.5), quantile(o, 0.1), quantile(o, 0.9), quantile(y, 0.5),
-                         quantile(y, 0.1), quantile(y, 0.9), unit_, aim_});
+        const double yardstickMedian = quantile(y, 0.5);
+        bench::printRow({measure_, subject, quantile(o, 0.5), quantile(o, 0.1), quantile(o, 0.9), yardstickMedian,
+                         quantile(y, 0.1), quantile(y, 0.9), unit_, aimOf_ ? aimOf_(yardstickMedian) : aim_});
     }
     std::fflush(stdout);
 }

@@ -41,6 +41,8 @@ bool parseLine(const std::string& line, Row& row, std::string& note);
 class TableReporter final : public benchmark::BenchmarkReporter {
 public:
     using Value = std::function<double(const Run&)>;
+    // A row's aim from the yardstick's median, where one aim cannot fit every row.
+    using Aim = std::function<std::string(double yardstick)>;
 
     TableReporter(std::string measure, std::string ours, std::string yardstick, std::string unit, Value value,
                   std::string aim = {});
@@ -49,6 +51,8 @@ public:
     static double nanoseconds(const Run& run);
     // A user counter of the run (0 when it has none).
     static Value counter(std::string name);
+    // Each row's aim from its yardstick instead of the one aim given.
+    void setAim(Aim aim) { aimOf_ = std::move(aim); }
 
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -62,6 +66,7 @@ public:
 private:
     std::string measure_, ours_, yardstick_, unit_, aim_;
     Value value_;
+    Aim aimOf_;
     std::map<std::string, std::vector<double>> values_;  // by benchmark name
     std::map<std::string, int64_t> order_;               // subject, its first registration
     bool complete_ = true;
