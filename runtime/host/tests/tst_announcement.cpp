@@ -1,4 +1,6 @@
 #include "runtime/host/announcement.h"
+#include "runtime/host/dispatch.h"
+#include "runtime/host/textbox.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -82,6 +84,39 @@ private slots:
         QCOMPARE(heard[0].name, u"1125,51. 2,92%"_s);
     }
 
+    void resultFieldsHeard_data()
+    {
+        QTest::addColumn<bool>("byHandler");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("spoken");
+        QTest::newRow("result written by a handler") << true << false << u"1800,00"_s << true;
+        QTest::newRow("result cleared by a handler") << true << false << QString() << false;
+        QTest::newRow("field the user types in") << true << true << u"1800,00"_s << false;
+        QTest::newRow("result written outside a handler") << false << false << u"1800,00"_s << false;
+    }
+    void resultFieldsHeard()
+    {
+        QFETCH(bool, byHandler);
+        QFETCH(bool, enabled);
+        QFETCH(QString, text);
+        QFETCH(bool, spoken);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QWidget window;
+        auto* result = new rt::TextBox(&window);
+        result->setAccessibleName(u"Величина амортизации"_s);
+        result->setText(u"0"_s);
+        result->setEnabled(enabled);
+        window.show();
+        if (byHandler)
+            rt::dispatch(nullptr, [&] { result->setText(text); });
+        else
+            result->setText(text);
+        QTest::qWait(50);
+        QCOMPARE(heard.size(), spoken ? 2 : 0);
+        if (spoken)
+            QCOMPARE(heard[0].name, u"Величина амортизации "_s + text);
+    }
 #else
     void quietWithoutScreenReader()
     {
