@@ -29,9 +29,11 @@ suite_packages=(
   man-db
   netpbm
   openbox
+  orca
   qt6-base-dev
   qt6-translations-l10n
   qt6-wayland
+  speech-dispatcher
   valgrind
   weston
   x11-apps
