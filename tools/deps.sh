@@ -31,10 +31,12 @@ suite_packages=(
   man-db
   netpbm
   openbox
+  orca
   pkgconf
   qt6-base-dev
   qt6-translations-l10n
   qt6-wayland
+  speech-dispatcher
   valgrind
   weston
   x11-apps

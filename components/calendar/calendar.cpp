@@ -1,8 +1,10 @@
 #include "components/calendar/calendar.h"
 
+#include "runtime/host/announcement.h"
 #include "runtime/lib/conversion.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,6 +33,13 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(contai
     page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     page_->installEventFilter(this);
     page_->viewport()->installEventFilter(this);
+
+    // A screen reader reads the day that the page moves to, not the month it turns to.
+    connect(this, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == this || isAncestorOf(focus)))
+            announce(this, locale().standaloneMonthName(month) + u' ' + QString::number(year));
+    });
 
     connect(this, &QCalendarWidget::clicked, this, &Calendar::dayClicked);
     connect(this, &QCalendarWidget::selectionChanged, this, [this] { setHasDate(true); });
@@ -98,6 +107,13 @@ bool Calendar::offersDayAt(QPoint point) const
 bool Calendar::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::FocusIn:
+        // Coming to the page, the reader hears the day under the focus; the day it holds is
+        // said as a whole.
+        if (watched == page_ && hasDate_
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            announce(this, locale().toString(selectedDate(), QLocale::LongFormat));
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

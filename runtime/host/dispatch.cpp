@@ -16,10 +16,20 @@ namespace rt {
 namespace {
 
 int depth = 0;
+// The senders of the handlers running, innermost last.
+std::vector<const QObject*> senders;
 
 struct DepthScope {
-    DepthScope() { ++depth; }
-    ~DepthScope() { --depth; }
+    explicit DepthScope(const QObject* sender)
+    {
+        ++depth;
+        senders.push_back(sender);
+    }
+    ~DepthScope()
+    {
+        senders.pop_back();
+        --depth;
+    }
 };
 
 struct FollowUp {
@@ -80,6 +90,11 @@ bool handlerRunning()
     return depth > 0;
 }
 
+const QObject* runningHandlerSender()
+{
+    return senders.empty() ? nullptr : senders.back();
+}
+
 void reportError(const RuntimeError& error)
 {
     msgBox(error.message(), MsgBoxCritical);
@@ -89,7 +104,7 @@ void dispatch(const QObject* sender, const std::function<void()>& handler)
 {
     if (depth > 0 && qobject_cast<const QTimer*>(sender))
         return;
-    DepthScope scope;
+    DepthScope scope(sender);
     runGuarded(handler);
     if (sender)
         runFollowUps(sender);

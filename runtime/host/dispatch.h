@@ -24,6 +24,8 @@ void afterHandler(const QObject* sender, const QObject* context, std::function<v
 
 // True while a handler (or the report of its error) is running.
 bool handlerRunning();
+// The object whose event the innermost running handler handles; null when none runs.
+const QObject* runningHandlerSender();
 
 // The report of a run-time error: a Critical message box titled with the program's name.
 void reportError(const RuntimeError& error);

@@ -1,5 +1,6 @@
 #include "runtime/host/label.h"
 
+#include "runtime/host/announcement.h"
 #include "runtime/host/form.h"
 
 #include "runtime/lib/error.h"
@@ -30,8 +31,16 @@ QString Label::Caption() const
 void Label::setCaption(const QString& caption)
 {
     touch();
-    if (caption != text())
-        QLabel::setText(caption);
+    const bool rewritten = captionSet_;
+    captionSet_ = true;
+    if (caption == text())
+        return;
+    QLabel::setText(caption);
+    // A label a handler rewrites is the program's answer (a day count, a weekday), which a
+    // screen reader would not speak: it speaks the focused control's changes only. The first
+    // caption code gives a label fills the window in.
+    if (rewritten)
+        announceAnswer(this, caption);
 }
 
 bool Label::event(QEvent* event)

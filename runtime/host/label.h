@@ -34,6 +34,10 @@ public:
 protected:
     // The caption's accelerator does what the form's keys say (rt::FormKeys::fire).
     bool event(QEvent* event) override;
+
+private:
+    // Whether code has set the caption before: the first caption fills the window in.
+    bool captionSet_ = false;
 };
 
 } // namespace rt

@@ -1,9 +1,20 @@
 #include "runtime/host/textbox.h"
 
+#include "runtime/host/announcement.h"
+#include "runtime/host/dispatch.h"
+#include "runtime/host/textboxaccessible.h"
+
+#include <QAccessible>
+
 namespace rt {
 
 TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleTextBox);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setMaxLength(MaximumLength);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -35,8 +46,15 @@ QString TextBox::Text() const
 void TextBox::setText(const QString& text)
 {
     touch();
-    if (text != this->text())
-        QLineEdit::setText(text);
+    if (text == this->text())
+        return;
+    QLineEdit::setText(text);
+    // A result written by a handler into a field the user cannot reach would go unheard: a
+    // screen reader speaks only the focused field's changes.
+    if (QAccessible::isActive() && !isEnabled() && !text.isEmpty()) {
+        const QString name = QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name);
+        announceAnswer(this, name.isEmpty() ? text : name + u' ' + text);
+    }
 }
 
 QColor TextBox::BackColor() const

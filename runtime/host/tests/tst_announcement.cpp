@@ -1,0 +1,204 @@
+#include "runtime/host/announcement.h"
+#include "runtime/host/dispatch.h"
+#include "runtime/host/form.h"
+#include "runtime/host/label.h"
+#include "runtime/host/textbox.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    bool invisible;
+    QObject* parent;
+};
+
+QList<Heard> heard;
+
+void listen(QAccessibleEvent* event)
+{
+    QAccessibleInterface* view = event->accessibleInterface();
+    if (!view || view->role() != QAccessible::Notification)
+        return;
+    QAccessibleInterface* parent = view->parent();
+    heard.append({event->type(), view->role(), view->text(QAccessible::Name),
+                  bool(view->state().invisible), parent ? parent->object() : nullptr});
+}
+
+} // namespace
+
+// Who writes the result: no handler, a handler of a control's event, or the form's own
+// Initialize or Load.
+enum class Writer { NoHandler, ControlHandler, FormHandler };
+Q_DECLARE_METATYPE(Writer)
+
+class AnnouncementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        heard.clear();
+        QAccessible::installUpdateHandler(listen);
+    }
+    void cleanup() { QAccessible::installUpdateHandler(nullptr); }
+
+#ifdef SCREEN_READER
+    void spokenOnceWithoutFocusOrPicture()
+    {
+        // The bridge comes up once it reaches the accessibility bus.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QWidget window;
+        auto* result = new QLineEdit(&window);
+        auto* field = new QLineEdit(&window);
+        window.show();
+        field->setFocus();
+        const QImage before = window.grab().toImage();
+
+        rt::announce(result, u"1800,00"_s);
+        QVERIFY(heard.isEmpty());
+        QTRY_COMPARE(heard.size(), 2);
+        QCOMPARE(heard[0].type, QAccessible::ObjectShow);
+        QCOMPARE(heard[0].name, u"1800,00"_s);
+        QCOMPARE(heard[0].parent, &window);
+        QCOMPARE(heard[1].type, QAccessible::ObjectHide);
+        QVERIFY(heard[1].invisible);
+        QCOMPARE(window.focusWidget(), field);
+        QCOMPARE(window.grab().toImage(), before);
+        QTest::qWait(50);
+        QCOMPARE(heard.size(), 2);
+    }
+
+    void textsOfOneTurnSpokenTogether()
+    {
+        // The bridge comes up once it reaches the accessibility bus.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QWidget window;
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        rt::announce(first, u"1125,51"_s);
+        rt::announce(second, u"2,92%"_s);
+        QTRY_COMPARE(heard.size(), 2);
+        QCOMPARE(heard[0].name, u"1125,51. 2,92%"_s);
+    }
+
+    void resultFieldsHeard_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("spoken");
+        QTest::newRow("result written by a click's handler") << Writer::ControlHandler << false << u"1800,00"_s << true;
+        QTest::newRow("result cleared by a handler") << Writer::ControlHandler << false << QString() << false;
+        QTest::newRow("field the user types in") << Writer::ControlHandler << true << u"1800,00"_s << false;
+        QTest::newRow("result written outside a handler") << Writer::NoHandler << false << u"1800,00"_s << false;
+        QTest::newRow("result written as the form starts") << Writer::FormHandler << false << u"1800,00"_s << false;
+    }
+    void resultFieldsHeard()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(bool, enabled);
+        QFETCH(QString, text);
+        QFETCH(bool, spoken);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        rt::Form form(4000, 2000);
+        auto* result = new rt::TextBox(&form);
+        auto* button = new QPushButton(&form);
+        result->setAccessibleName(u"Величина амортизации"_s);
+        result->setText(u"0"_s);
+        result->setEnabled(enabled);
+        form.show();
+        switch (writer) {
+        case Writer::NoHandler:
+            result->setText(text);
+            break;
+        case Writer::ControlHandler:
+            rt::dispatch(button, [&] { result->setText(text); });
+            break;
+        case Writer::FormHandler:
+            rt::dispatch(&form, [&] { result->setText(text); });
+            break;
+        }
+        QTest::qWait(50);
+        QCOMPARE(heard.size(), spoken ? 2 : 0);
+        if (spoken)
+            QCOMPARE(heard[0].name, u"Величина амортизации "_s + text);
+    }
+
+    void rewrittenLabelsHeard_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<int>("captions");
+        QTest::addColumn<bool>("spoken");
+        QTest::newRow("first caption, by a handler") << Writer::ControlHandler << 1 << false;
+        QTest::newRow("caption rewritten by a handler") << Writer::ControlHandler << 2 << true;
+        QTest::newRow("caption rewritten as the form starts") << Writer::FormHandler << 2 << false;
+        QTest::newRow("caption rewritten outside a handler") << Writer::NoHandler << 2 << false;
+    }
+    void rewrittenLabelsHeard()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(int, captions);
+        QFETCH(bool, spoken);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        rt::Form form(4000, 2000);
+        auto* label = new rt::Label(&form);
+        auto* button = new QPushButton(&form);
+        form.show();
+        for (int i = 1; i <= captions; ++i) {
+            const QString caption = u"Вторник "_s + QString::number(i);
+            switch (writer) {
+            case Writer::NoHandler:
+                label->setCaption(caption);
+                break;
+            case Writer::ControlHandler:
+                rt::dispatch(button, [&] { label->setCaption(caption); });
+                break;
+            case Writer::FormHandler:
+                rt::dispatch(&form, [&] { label->setCaption(caption); });
+                break;
+            }
+        }
+        QTest::qWait(50);
+        QCOMPARE(heard.size(), spoken ? 2 : 0);
+        if (spoken)
+            QCOMPARE(heard[0].name, u"Вторник 2"_s);
+    }
+#else
+    void quietWithoutScreenReader()
+    {
+        QVERIFY(!QAccessible::isActive());
+        QWidget window;
+        auto* result = new QLineEdit(&window);
+        window.show();
+        const qsizetype objects = window.findChildren<QObject*>().size();
+        rt::announce(result, u"1800,00"_s);
+        QTest::qWait(50);
+        QVERIFY(heard.isEmpty());
+        QCOMPARE(window.findChildren<QObject*>().size(), objects);
+    }
+#endif
+
+    void blankTextsAndMissingSourcesSayNothing()
+    {
+        QWidget window;
+        rt::announce(&window, QString());
+        rt::announce(&window, u"  "_s);
+        rt::announce(nullptr, u"1800,00"_s);
+        QTest::qWait(50);
+        QVERIFY(heard.isEmpty());
+    }
+};
+
+QTEST_MAIN(AnnouncementTest)
+#include "tst_announcement.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace rt {
+
+// What a screen reader sees of a text box: an editable text whose value, selection and caret
+// it reads, with its text in runs it reads whole; a disabled box reports itself neither
+// editable nor focusable, as it is to the user. Used as an accessibility factory.
+QAccessibleInterface* accessibleTextBox(const QString& className, QObject* object);
+
+} // namespace rt

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# screen_reader.sh BUILD — the programs as a blind user meets them: Orca, the desktop's screen
+# reader, runs headless on a virtual X server under IceWM, with its own session bus, the
+# accessibility bus and speech-dispatcher's dummy voice. The programs are driven by keyboard,
+# and after each step Orca's debug log must hold what it spoke. Exits 77 (skipped) only when
+# Orca is not installed. Logs stay in BUILD/screen_reader.
+set -uo pipefail
+build=${1:-}
+[ -d "$build" ] || { echo "usage: screen_reader.sh BUILD" >&2; exit 2; }
+build=$(cd "$build" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v orca >/dev/null || ! command -v speech-dispatcher >/dev/null; then
+  echo "screen_reader.sh: skipped: orca and speech-dispatcher are not installed (tools/deps.sh lists them)"
+  exit 77
+fi
+if [ -z "${SCREEN_READER_X:-}" ]; then
+  SCREEN_READER_X=1 exec "$here/../with_xvfb.sh" "$0" "$@"
+fi
+if [ -z "${SCREEN_READER_BUS:-}" ]; then
+  SCREEN_READER_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+wait_bound=${SCREEN_READER_WAIT:-90}
+logs=$build/screen_reader
+rm -rf "$logs"; mkdir -p "$logs"
+spoken=$logs/orca.log
+
+private=$(mktemp -d "${TMPDIR:-/tmp}/screen-reader-XXXXXX")
+export HOME=$private/home XDG_CONFIG_HOME=$private/home/.config
+export XDG_DATA_HOME=$private/home/.local/share XDG_RUNTIME_DIR=$private/runtime
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+helpers=()
+cleanup() {
+  local p
+  for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  rm -rf "$private"
+}
+trap cleanup EXIT
+
+passed=0 failed=0
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+
+# ---- the desktop -------------------------------------------------------------------------
+
+# speech-dispatcher, started by Orca, speaks with the dummy voice: no sound card needed.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+CONF
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.a11y.Bus.GetAddress >/dev/null ||
+  { echo "screen_reader.sh: the accessibility bus did not start" >&2; exit 1; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+
+icewm >"$logs/icewm.log" 2>&1 & helpers+=($!)
+for _ in $(seq $((wait_bound * 10))); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# Orca writes its debug log in blocks; opened line-buffered, it can be read step by step.
+/usr/bin/python3 - -d braille --debug-file="$spoken" >"$logs/orca.out" 2>&1 <<'PY' & helpers+=($!)
+import builtins, runpy, sys
+_open = builtins.open
+def _line_buffered(file, mode="r", *args, **kwargs):
+    if mode == "w" and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _line_buffered
+sys.argv = ["orca"] + sys.argv[1:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+PY
+heard_from=0
+said() { tail -n +"$heard_from" "$spoken" 2>/dev/null | grep -a -o "SPEECH OUTPUT: '.*'" ; }
+deadline=$((SECONDS + wait_bound))
+until said | grep -q 'Screen reader on'; do
+  [ $SECONDS -lt $deadline ] || { echo "screen_reader.sh: Orca did not start (see $logs)" >&2; exit 1; }
+  sleep 0.2
+done
+
+# ---- steps -------------------------------------------------------------------------------
+
+program= pid= window=
+start() {  # start PROGRAM : starts it and waits for its window
+  program=$1
+  # As on a Russian desktop.
+  LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= "$build/$program/$program" >"$logs/$program.out" 2>&1 & pid=$!
+  window=
+  local deadline=$((SECONDS + wait_bound))
+  while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    sleep 0.2
+  done
+  [ -n "$window" ] || { fail "$program: no window"; return 1; }
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  # The window is presented once its first field has the focus.
+  hear "$program: its window" "$(xdotool getwindowname "$window")"
+}
+stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+
+step() {  # step KEYS... : real key presses, only while the program's window has the keyboard
+  heard_from=$(($(wc -l <"$spoken") + 1))
+  local active; active=$(xdotool getactivewindow getwindowpid 2>/dev/null)
+  if [ "$active" != "$pid" ]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    active=$(xdotool getactivewindow getwindowpid 2>/dev/null)
+    [ "$active" = "$pid" ] || { fail "$program: its window lost the keyboard"; return 1; }
+  fi
+  xdotool key --delay 80 "$@"
+}
+typed() { step $(echo "$1" | sed 's/./& /g'); }
+
+hear() {  # hear WHAT TEXT : what Orca spoke since the last step holds TEXT
+  local deadline=$((SECONDS + wait_bound))
+  until said | grep -q -F -- "$2"; do
+    if [ $SECONDS -ge $deadline ]; then
+      fail "$1: Orca did not say \"$2\"; it said:"; said | tail -n 8 | sed 's/^/    /'
+      return 1
+    fi
+    sleep 0.2
+  done
+  passed=$((passed + 1))
+}
+
+# ---- the programs ------------------------------------------------------------------------
+
+if start deprecalc; then
+  typed 10000; step Tab; typed 1000; step Tab; typed 5
+  step shift+Tab shift+Tab
+  # The field is presented with its whole value, as selected on focus.
+  hear "deprecalc: a field holding 10000, on focus" "'10000 selected."
+  step Return
+  hear "deprecalc: the result after Enter" "1800,00"
+  stop
+fi
+
+if start marginrate; then
+  typed 12; step Tab; typed 1000; step Tab; typed 100; step Tab; typed 1
+  step Tab
+  step space
+  hear "marginrate: the present value after Вычислить" "1125,51"
+  hear "marginrate: the marginal rate after Вычислить" "2,92%"
+  stop
+fi
+
+if start daycount; then
+  # A day picked in the calendar: the count follows at the next tick.
+  step Tab; step Right; step space
+  hear "daycount: the day count after a day is picked" "прошло"
+  stop
+fi
+
+if start weekspin; then
+  step Up
+  hear "weekspin: the weekday after a step" "Вторник"
+  stop
+fi
+
+echo "screen_reader.sh: $passed heard, $failed not; Orca's log: $spoken"
+[ "$failed" -eq 0 ]
