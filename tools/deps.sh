@@ -25,6 +25,7 @@ suite_packages=(
   libx11-dev
   libxml2-utils
   lintian
+  locales
   make
   man-db
   netpbm
