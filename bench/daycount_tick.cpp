@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <clocale>
 
 namespace {
 
@@ -61,6 +62,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    // QApplication gave the C library the desktop's locale; what this prints is read by
+    // programs, with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

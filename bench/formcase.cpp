@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +75,9 @@ int runFormCases(int argc, char** argv, const std::function<std::vector<FormCase
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // QApplication gave the C library the desktop's locale; what this prints is read by
+    // programs, with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     const std::vector<FormCase> cases = makeCases();
     for (const FormCase& c : cases) {
         std::vector<std::vector<double>> bySize(c.sizes.size());

@@ -1,18 +1,39 @@
 #include "bench/tablereporter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 namespace bench {
 
+// The numbers of a row are for another program to read: written and read with a point,
+// whatever locale the C library took from the desktop (QApplication sets it).
+namespace {
+
+std::string written(double value)
+{
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr);
+}
+
+} // namespace
+
+bool parseNumber(const std::string& text, double& value)
+{
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end && std::isfinite(value);
+}
+
 void printRow(const Row& row)
 {
-    std::printf("%s\t%s\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%.6g\t%s\t%s\n", row.measure.c_str(), row.subject.c_str(),
-                row.ours, row.oursLow, row.oursHigh, row.yardstick, row.yardstickLow, row.yardstickHigh,
-                row.unit.c_str(), row.aim.c_str());
+    std::string line = row.measure + '\t' + row.subject;
+    for (double value : {row.ours, row.oursLow, row.oursHigh, row.yardstick, row.yardstickLow, row.yardstickHigh})
+        line += '\t' + written(value);
+    line += '\t' + row.unit + '\t' + row.aim + '\n';
+    std::fputs(line.c_str(), stdout);
 }
 
 void printNote(const std::string& text)
@@ -38,12 +59,12 @@ bool parseLine(const std::string& line, Row& row, std::string& note)
     if (fields.size() != 10)
         return false;
     double numbers[6];
-    for (int i = 0; i < 6; ++i) {
-        char* end = nullptr;
-        numbers[i] = std::strtod(fields[2 + i].c_str(), &end);
-        if (fields[2 + i].empty() || *end != '\0' || !std::isfinite(numbers[i]))
+    for (int i = 0; i < 6; ++i)
+        if (!parseNumber(fields[2 + i], numbers[i]))
             return false;
-    }
+    double aim = 0;
+    if (!fields[9].empty() && !parseNumber(fields[9], aim))
+        return false;
     row = {fields[0], fields[1], numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5],
            fields[8], fields[9]};
     return true;

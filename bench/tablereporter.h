@@ -26,8 +26,12 @@ struct Row {
 void printRow(const Row& row);
 void printNote(const std::string& text);
 
-// Reads one line of that form: false when it is neither.
+// Reads one line of that form: false when it is neither, or when a number or the aim is not
+// a finite number written with a point.
 bool parseLine(const std::string& line, Row& row, std::string& note);
+
+// The whole of the text as a finite number written with a point, whatever the locale.
+bool parseNumber(const std::string& text, double& value);
 
 } // namespace bench
 

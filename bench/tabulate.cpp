@@ -100,7 +100,9 @@ int main()
         const double ratio = row.yardstick > 0 ? row.ours / row.yardstick : 0;
         std::string verdict = "-";
         if (!aim.empty()) {
-            const bool ok = row.yardstick > 0 && ratio <= std::stod(aim);
+            double most = 0;
+            bench::parseNumber(aim, most);
+            const bool ok = row.yardstick > 0 && ratio <= most;
             verdict = ok ? "yes" : "no";
             ++rows;
             met += ok;

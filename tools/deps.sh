@@ -27,6 +27,7 @@ suite_packages=(
   libxkbcommon-dev
   libxml2-utils
   lintian
+  locales
   make
   man-db
   netpbm
