@@ -23,8 +23,11 @@ suite_packages=(
   libgmp-dev
   libmpfr-dev
   librsvg2-bin
+  libwayland-dev
   libx11-dev
+  libxcb1-dev
   libxkbcommon-dev
+  libxkbcommon-x11-dev
   libxml2-utils
   lintian
   locales

@@ -4,14 +4,16 @@
 #include "runtime/host/control.h"
 #include "runtime/host/form.h"
 #include "runtime/host/labelpairing.h"
-#include "runtime/host/x11keys.h"
+#include "runtime/host/xkbkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 
@@ -42,17 +44,43 @@ QString captionOf(const QWidget* control)
     return {};
 }
 
-bool fireAccelerator(Form* form, const QList<QChar>& letters)
+// The window whose accelerators an Alt chord in `widget` tries: a form, or one of the
+// runtime's message and input boxes; null for any other window.
+QWidget* acceleratorWindow(QWidget* widget)
 {
-    for (QWidget* control : form->findChildren<QWidget*>()) {
-        if (!control->isEnabled() || !control->isVisibleTo(form))
+    QWidget* window = widget->window();
+    if (qobject_cast<Form*>(window) || qobject_cast<QMessageBox*>(window) || qobject_cast<QInputDialog*>(window))
+        return window;
+    return nullptr;
+}
+
+// In a box only the buttons have accelerators: its texts are shown as they are.
+bool hasAccelerator(const QWidget* window, const QWidget* control)
+{
+    return qobject_cast<const Form*>(window) || qobject_cast<const QAbstractButton*>(control);
+}
+
+void fire(QWidget* window, QWidget* control)
+{
+    if (auto* form = qobject_cast<Form*>(window)) {
+        form->keys().fire(control);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->animateClick();
+    }
+}
+
+bool fireAccelerator(QWidget* window, const QList<QChar>& letters)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isEnabled() || !control->isVisibleTo(window) || !hasAccelerator(window, control))
             continue;
         const int key = acceleratorKey(captionOf(control));
         if (!key)
             continue;
         for (QChar letter : letters) {
             if (int(letter.toUpper().unicode()) == key) {
-                form->keys().fire(control);
+                fire(window, control);
                 return true;
             }
         }
@@ -78,17 +106,17 @@ protected:
         const QString text = key->text();
         if (text.isEmpty() || !text.at(0).isPrint())
             return false;
-        auto* form = qobject_cast<Form*>(static_cast<QWidget*>(watched)->window());
-        if (!form)
+        QWidget* window = acceleratorWindow(static_cast<QWidget*>(watched));
+        if (!window)
             return false;
         // Qt has matched the accelerators against the active layout already; this is the key
         // that matched none there.
         QList<QChar> letters{text.at(0)};
-        for (QChar other : x11CharactersOfKey(key->nativeScanCode())) {
+        for (QChar other : charactersOfKey(key->nativeScanCode())) {
             if (!letters.contains(other))
                 letters.append(other);
         }
-        fireAccelerator(form, letters);
+        fireAccelerator(window, letters);
         return true;
     }
 };

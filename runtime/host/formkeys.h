@@ -20,7 +20,7 @@ class Control;
 // any other layout of the desktop's keyboard. A button's accelerator presses it (selects an
 // option button); a label's or a frame's sends the focus on to the next control in tab order
 // that can take it, as the form stands at that moment. An Alt chord that fires none types
-// nothing.
+// nothing. The runtime's message and input boxes follow the same rule for their buttons.
 class FormKeys {
 public:
     explicit FormKeys(QWidget* form);
@@ -39,7 +39,7 @@ public:
     // can take it, round to the first; null when none can.
     QWidget* nextInTabOrder(const QWidget* control) const;
 
-    // Watches the Alt chords of every form of the application, once: Qt matches the
+    // Watches the Alt chords of every form and box of the application, once: Qt matches the
     // accelerators against the active layout only.
     static void watchAltChords();
 

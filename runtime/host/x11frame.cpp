@@ -1,5 +1,7 @@
 #include "runtime/host/x11frame.h"
 
+#include "runtime/host/systemlibrary.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWindow>
@@ -10,9 +12,37 @@ namespace rt {
 
 namespace {
 
+// The requests used here, from the library of Qt's own connection.
+struct Xcb {
+    decltype(xcb_intern_atom)* internAtom;
+    decltype(xcb_intern_atom_reply)* internAtomReply;
+    decltype(xcb_get_property)* getProperty;
+    decltype(xcb_get_property_reply)* getPropertyReply;
+    decltype(xcb_get_property_value)* propertyValue;
+    decltype(xcb_get_property_value_length)* propertyValueLength;
+};
+
+const Xcb* xcb()
+{
+    static const Xcb functions = [] {
+        static const char library[] = "libxcb.so.1";
+        return Xcb{
+            systemFunction<decltype(xcb_intern_atom)>(library, "xcb_intern_atom"),
+            systemFunction<decltype(xcb_intern_atom_reply)>(library, "xcb_intern_atom_reply"),
+            systemFunction<decltype(xcb_get_property)>(library, "xcb_get_property"),
+            systemFunction<decltype(xcb_get_property_reply)>(library, "xcb_get_property_reply"),
+            systemFunction<decltype(xcb_get_property_value)>(library, "xcb_get_property_value"),
+            systemFunction<decltype(xcb_get_property_value_length)>(library, "xcb_get_property_value_length"),
+        };
+    }();
+    const bool complete = functions.internAtom && functions.internAtomReply && functions.getProperty
+                          && functions.getPropertyReply && functions.propertyValue && functions.propertyValueLength;
+    return complete ? &functions : nullptr;
+}
+
 xcb_connection_t* connection()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xcb())
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -23,7 +53,8 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* x)
     static xcb_atom_t atom = XCB_ATOM_NONE;
     if (atom == XCB_ATOM_NONE) {
         static const char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, sizeof name - 1, name), nullptr);
+        xcb_intern_atom_reply_t* reply =
+            xcb()->internAtomReply(x, xcb()->internAtom(x, 0, sizeof name - 1, name), nullptr);
         if (reply)
             atom = reply->atom;
         std::free(reply);
@@ -64,12 +95,12 @@ std::optional<QMargins> x11FrameExtents(const QWindow* window)
     xcb_connection_t* x = connection();
     if (!x || !window->handle())
         return std::nullopt;
-    const auto cookie = xcb_get_property(x, 0, xcb_window_t(window->winId()), frameExtentsAtom(x),
-                                         XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(x, cookie, nullptr);
+    const auto cookie = xcb()->getProperty(x, 0, xcb_window_t(window->winId()), frameExtentsAtom(x),
+                                            XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb()->getPropertyReply(x, cookie, nullptr);
     std::optional<QMargins> frame;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    if (reply && reply->format == 32 && xcb()->propertyValueLength(reply) == 16) {
+        const auto* value = static_cast<const uint32_t*>(xcb()->propertyValue(reply));
         // left, right, top, bottom
         frame = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
     }

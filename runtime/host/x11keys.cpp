@@ -1,51 +1,36 @@
 #include "runtime/host/x11keys.h"
 
+#include "runtime/host/systemlibrary.h"
+#include "runtime/host/xkbkeys.h"
+
 #include <QGuiApplication>
-#include <X11/XKBlib.h>
-#include <xkbcommon/xkbcommon.h>
+#include <xkbcommon/xkbcommon-x11.h>
 
 namespace rt {
 
-namespace {
-
-// The character a keysym types, where it is one character of the basic plane and no control.
-QChar characterOf(KeySym keysym)
+xkb_keymap* x11Keymap()
 {
-    const char32_t code = xkb_keysym_to_utf32(xkb_keysym_t(keysym));
-    if (code == 0 || code > 0xffff)
-        return {};
-    const QChar character{char16_t(code)};
-    return character.category() == QChar::Other_Control ? QChar() : character;
-}
-
-} // namespace
-
-QList<QChar> x11CharactersOfKey(quint32 keycode)
-{
-    QList<QChar> characters;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || keycode < 8 || keycode > 255)
-        return characters;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 ? x11->display() : nullptr;
-    if (!display)
-        return characters;
-    // Read afresh: the layouts may have changed since the program started.
-    XkbDescPtr keyboard = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
-    if (!keyboard)
-        return characters;
-    const auto key = KeyCode(keycode);
-    if (key >= keyboard->min_key_code && key <= keyboard->max_key_code) {
-        for (int group = 0; group < XkbKeyNumGroups(keyboard, key); ++group) {
-            const int levels = std::min(2, int(XkbKeyGroupWidth(keyboard, key, group)));
-            for (int level = 0; level < levels; ++level) {
-                const QChar character = characterOf(XkbKeySymEntry(keyboard, key, level, group));
-                if (!character.isNull() && !characters.contains(character))
-                    characters.append(character);
-            }
-        }
-    }
-    XkbFreeKeyboard(keyboard, 0, True);
-    return characters;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return nullptr;
+    // Qt's platform plugin has loaded the library for its own keymap.
+    static const char library[] = "libxkbcommon-x11.so.0";
+    static auto* setUp = systemFunction<decltype(xkb_x11_setup_xkb_extension)>(library, "xkb_x11_setup_xkb_extension");
+    static auto* deviceId =
+        systemFunction<decltype(xkb_x11_get_core_keyboard_device_id)>(library, "xkb_x11_get_core_keyboard_device_id");
+    static auto* keymapOf =
+        systemFunction<decltype(xkb_x11_keymap_new_from_device)>(library, "xkb_x11_keymap_new_from_device");
+    if (!setUp || !deviceId || !keymapOf)
+        return nullptr;
+    static const bool extension = setUp(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                        XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr);
+    const int32_t device = extension ? deviceId(connection) : -1;
+    if (device < 0 || !xkbContext())
+        return nullptr;
+    return keymapOf(xkbContext(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
 }
 
 } // namespace rt

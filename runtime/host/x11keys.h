@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+struct xkb_keymap;
 
 namespace rt {
 
-// The characters that the key with X11 keycode `keycode` types in each layout (XKB group)
-// of the keyboard, unshifted and shifted; empty when the platform is not X11.
-QList<QChar> x11CharactersOfKey(quint32 keycode);
+// The X server's keymap as it stands, read through Qt's connection; null when the platform is
+// not X11. The caller unrefs it.
+xkb_keymap* x11Keymap();
 
 } // namespace rt

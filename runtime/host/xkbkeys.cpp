@@ -1,0 +1,70 @@
+#include "runtime/host/xkbkeys.h"
+
+#include "runtime/host/waylandkeys.h"
+#include "runtime/host/x11keys.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <xkbcommon/xkbcommon.h>
+
+namespace rt {
+
+namespace {
+
+// The character a keysym types, where it is one character of the basic plane and no control.
+QChar characterOf(xkb_keysym_t keysym)
+{
+    const char32_t code = xkb_keysym_to_utf32(keysym);
+    if (code == 0 || code > 0xffff)
+        return {};
+    const QChar character{char16_t(code)};
+    return character.category() == QChar::Other_Control ? QChar() : character;
+}
+
+} // namespace
+
+xkb_context* xkbContext()
+{
+    // The keymaps come whole from the server, so no include path or environment is read.
+    static xkb_context* context =
+        xkb_context_new(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+    return context;
+}
+
+QList<QChar> charactersOfKey(xkb_keymap* keymap, quint32 keycode)
+{
+    QList<QChar> characters;
+    if (!keymap || keycode < xkb_keymap_min_keycode(keymap) || keycode > xkb_keymap_max_keycode(keymap))
+        return characters;
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, keycode);
+    for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
+        const xkb_level_index_t levels = std::min(2u, xkb_keymap_num_levels_for_key(keymap, keycode, layout));
+        for (xkb_level_index_t level = 0; level < levels; ++level) {
+            const xkb_keysym_t* keysyms = nullptr;
+            const int count = xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, level, &keysyms);
+            for (int i = 0; i < count; ++i) {
+                const QChar character = characterOf(keysyms[i]);
+                if (!character.isNull() && !characters.contains(character))
+                    characters.append(character);
+            }
+        }
+    }
+    return characters;
+}
+
+QList<QChar> charactersOfKey(quint32 keycode)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
+        // Read afresh: the layouts may have changed since the program started.
+        xkb_keymap* keymap = x11Keymap();
+        const QList<QChar> characters = charactersOfKey(keymap, keycode);
+        xkb_keymap_unref(keymap);
+        return characters;
+    }
+    if (platform.startsWith(QLatin1String("wayland")))
+        return charactersOfKey(waylandKeymap(), keycode);
+    return {};
+}
+
+} // namespace rt

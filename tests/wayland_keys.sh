@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# wayland_keys.sh BOX_ANSWER : the runtime's boxes on a Weston compositor whose keyboard has a
+# Latin and a Russian layout, the Latin one active. Keys go through xdotool into Weston's window
+# on a private X server; the box's answer is what box_answer prints.
+set -uo pipefail
+box_answer=$1
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/.." && pwd)
+if [ -z "${WAYLAND_KEYS_X:-}" ]; then
+  WAYLAND_KEYS_X=1 exec "$top/tools/with_xvfb.sh" "$0" "$@"
+fi
+
+private=$(mktemp -d "${TMPDIR:-/tmp}/wayland-keys-XXXXXX")
+export XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config HOME=$private/home
+mkdir -m 0700 "$XDG_RUNTIME_DIR"; mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+helpers=()
+cleanup() {
+  local p
+  for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  rm -rf "$private"
+}
+trap cleanup EXIT
+
+# Weston's X11 backend takes its keymap from the X server; the configuration says the same.
+setxkbmap -layout us,ru || { echo "wayland_keys.sh: setxkbmap failed" >&2; exit 1; }
+printf '[keyboard]\nkeymap_layout=us,ru\n' >"$private/weston.ini"
+export WAYLAND_DISPLAY=wayland-keys-$$
+weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --config="$private/weston.ini" \
+  --width=1024 --height=768 --log="$private/weston.log" >/dev/null 2>&1 & helpers+=($!)
+for _ in $(seq 300); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "wayland_keys.sh: Weston did not start" >&2; cat "$private/weston.log" >&2; exit 1; }
+compositor=
+for _ in $(seq 100); do
+  compositor=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
+  [ -n "$compositor" ] && break; sleep 0.1
+done
+[ -n "$compositor" ] || { echo "wayland_keys.sh: no Weston window" >&2; exit 1; }
+
+passed=0 failed=0
+
+# answer NAME KIND EXPECTED KEYS... : shows a box of KIND, presses KEYS once it is on screen,
+# and compares what the box answered; a box the keys left open is closed by Esc.
+answer() {
+  local name=$1 kind=$2 expected=$3 out=$private/out err=$private/err pid got
+  shift 3
+  env -u DISPLAY LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    "$box_answer" "$kind" >"$out" 2>"$err" & pid=$!
+  for _ in $(seq 300); do grep -a -q 'xdg_toplevel@[0-9]*\.set_title' "$err" && break; sleep 0.1; done
+  sleep 1  # mapped and given the keyboard
+  xdotool windowfocus --sync "$compositor" 2>/dev/null
+  xdotool key --delay 100 "$@"
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && xdotool key Escape
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  got=$(cat "$out")
+  if [ "$got" = "$expected" ]; then
+    passed=$((passed + 1))
+  else
+    echo "FAIL: $name: the box answered '$got', not '$expected'"
+    failed=$((failed + 1))
+  fi
+}
+
+answer "Latin layout: Alt and the key of Н answers No" message 7 alt+y
+answer "Latin layout: Alt and the key of Д answers Yes" message 6 alt+l
+answer "Alt and a key of no accelerator leaves the box open" message 2 alt+q
+answer "Alt+X and Alt and the key of К type nothing in the input box" input ab a b alt+x alt+r Return
+
+echo "wayland_keys.sh: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
