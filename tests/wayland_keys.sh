@@ -45,13 +45,15 @@ answer() {
   shift 3
   env -u DISPLAY LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$box_answer" "$kind" >"$out" 2>"$err" & pid=$!
-  for _ in $(seq 300); do grep -a -q 'xdg_toplevel@[0-9]*\.set_title' "$err" && break; sleep 0.1; done
-  sleep 1  # mapped and given the keyboard
+  # Keys typed before the compositor has given the box the keyboard would be lost: wait for
+  # its keyboard enter event (bounded generously, for a loaded machine).
   xdotool windowfocus --sync "$compositor" 2>/dev/null
+  for _ in $(seq 600); do grep -a -q 'wl_keyboard@[0-9]*\.enter(' "$err" && break; sleep 0.1; done
+  grep -a -q 'wl_keyboard@[0-9]*\.enter(' "$err" || echo "wayland_keys.sh: $name: the box never got the keyboard" >&2
   xdotool key --delay 100 "$@"
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && xdotool key Escape
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
   got=$(cat "$out")
   if [ "$got" = "$expected" ]; then
