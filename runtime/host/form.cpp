@@ -66,6 +66,12 @@ void Form::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         print_.fontChanged();
+    // Without MaxButton the window is not maximised by any means: a window manager draws no
+    // button for it, but Qt's own title bar on Wayland does, and a title bar's double click
+    // may ask as well.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)
+        && windowFlags().testFlag(Qt::CustomizeWindowHint) && !windowFlags().testFlag(Qt::WindowMaximizeButtonHint))
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     QWidget::changeEvent(event);
 }
 

@@ -126,6 +126,8 @@ private slots:
     void scaleMapsTheClientArea();
     void scaledFiguresFollowTheClientArea();
     void outerSizeReadsBackAsSet();
+    void maximisedOnlyWithMaxButton_data();
+    void maximisedOnlyWithMaxButton();
     void lineRepaintsOnlyOnChange();
     void unloadStopsTimersAndEnds();
 };
@@ -374,6 +376,27 @@ void FormTest::outerSizeReadsBackAsSet()
     QCOMPARE(form.Width(), 7000.0);
     QCOMPARE(form.Height(), 3000.0);
     QCOMPARE(form.frameGeometry().width(), 467);
+}
+
+void FormTest::maximisedOnlyWithMaxButton_data()
+{
+    QTest::addColumn<bool>("maxButton");
+    QTest::newRow("MaxButton True: maximised when asked") << true;
+    QTest::newRow("MaxButton False: back to its size") << false;
+}
+
+void FormTest::maximisedOnlyWithMaxButton()
+{
+    QFETCH(bool, maxButton);
+    SampleForm form(false);
+    form.start();
+    form.setMaxButton(maxButton);
+    const QSize before = form.size();
+    form.setWindowState(Qt::WindowMaximized);
+    QVERIFY(drainPostedEvents());
+    QTRY_COMPARE(bool(form.windowState() & Qt::WindowMaximized), maxButton);
+    if (!maxButton)
+        QTRY_COMPARE(form.size(), before);
 }
 
 void FormTest::lineRepaintsOnlyOnChange()
