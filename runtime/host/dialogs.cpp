@@ -1,6 +1,7 @@
 #include "runtime/host/dialogs.h"
 
 #include "runtime/host/form.h"
+#include "runtime/host/qttranslation.h"
 #include "runtime/host/textbox.h"
 #include "runtime/lib/error.h"
 
@@ -223,6 +224,7 @@ class QtDialogs final : public DialogService {
 public:
     int messageBox(const QString& prompt, int style, const QString& title) override
     {
+        translateQt();
         MessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton, dialogParent());
         box.setTextFormat(Qt::PlainText);
         const ButtonSet set = buttonsFor(style);
@@ -247,6 +249,7 @@ public:
 
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
     {
+        translateQt();
         QInputDialog dialog(dialogParent());
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
