@@ -7,6 +7,9 @@
 // shown before it, and --hold KIND:COUNT[+KIND:COUNT...] the standard widgets that stand
 // for a form's controls: label, edit (a line edit), button, radio, group (a group box),
 // updown (two arrow buttons), lines (lines of fmtgallery's formats, formatted by Qt and painted on the window).
+// With --captions PROGRAM the labels (word-wrapped, as a form's are), buttons, option buttons
+// and group boxes show that program's own captions at its first paint, in the order its form
+// makes them, so that Qt alone lays out and draws the same glyphs; else one caption each.
 // The window takes the form's font before its widgets are made; --font-after sets it once they
 // exist instead, as the older, looser yardstick did.
 //
@@ -16,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QHash>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,9 +81,42 @@ protected:
     }
 };
 
-// Places the widgets of --hold in two columns; false, with a message, on a kind unknown.
-bool hold(BareWindow& window, const QString& spec)
+// What each program's form shows at its first paint, by kind of widget, in the order made.
+using Captions = QHash<QString, QStringList>;
+Captions captionsOf(const QString& program)
 {
+    static const QHash<QString, Captions> captions = {
+        {u"deprecalc"_s,
+         {{u"label"_s, {u"Начальная стоимость"_s, u"Остаточная стоимость"_s, u"Время полной амортизации"_s,
+                        u"Период для которого рассчитывается амортизация"_s, u"Величина амортизации"_s,
+                        u"Кратность метода"_s}},
+          {u"group"_s, {u"Тип амортизации"_s}},
+          {u"radio"_s, {u"Равномерный метод"_s, u"Стандартный метод"_s, u"Метод k-кратного учета"_s}},
+          {u"button"_s, {u"&Вычислить"_s, u"&Отмена"_s}}}},
+        {u"marginrate"_s,
+         {{u"label"_s, {u"Число выплат"_s, u"Размер ссуды"_s, u"Размер одной выплаты"_s, u"Процентная ставка, %"_s,
+                        u"Текущий объем ссуды"_s, u"Маргинальная процентная ставка, %"_s}},
+          {u"button"_s, {u"&Вычислить"_s, u"&Отмена"_s}}}},
+        {u"strshift"_s,
+         {{u"label"_s, {u"Первоначальная строка"_s, u"Преобразованная строка"_s}},
+          {u"button"_s, {u"&Задом наперед"_s, u"&По кругу"_s, u"&Сдвиг по алфавиту"_s}}}},
+        {u"weekspin"_s, {{u"label"_s, {u"Понедельник"_s}}}},
+    };
+    return captions.value(program);
+}
+
+// The caption of the index-th widget of a kind: the program's, else the one every such
+// widget shows.
+QString captionFor(const Captions& captions, const QString& kind, int index, const QString& fallback)
+{
+    const QStringList own = captions.value(kind);
+    return index < own.size() ? own[index] : fallback;
+}
+
+// Places the widgets of --hold in two columns; false, with a message, on a kind unknown.
+bool hold(BareWindow& window, const QString& spec, const Captions& captions)
+{
+    const bool own = !captions.isEmpty();
     int placed = 0;
     const auto place = [&](QWidget* widget) {
         widget->setGeometry(8 + 140 * (placed % 2), 8 + 26 * (placed / 2), 130, 22);
@@ -95,15 +132,17 @@ bool hold(BareWindow& window, const QString& spec)
         }
         for (int i = 0; i < count; ++i) {
             if (kind == u"label") {
-                place(new QLabel(QStringLiteral("Начальная стоимость"), &window));
+                auto* label = new QLabel(captionFor(captions, kind, i, u"Начальная стоимость"_s), &window);
+                label->setWordWrap(own);
+                place(label);
             } else if (kind == u"edit") {
                 place(new QLineEdit(&window));
             } else if (kind == u"button") {
-                place(new QPushButton(QStringLiteral("&Вычислить"), &window));
+                place(new QPushButton(captionFor(captions, kind, i, u"&Вычислить"_s), &window));
             } else if (kind == u"radio") {
-                place(new QRadioButton(QStringLiteral("Равномерная"), &window));
+                place(new QRadioButton(captionFor(captions, kind, i, u"Равномерная"_s), &window));
             } else if (kind == u"group") {
-                place(new QGroupBox(QStringLiteral("Метод"), &window));
+                place(new QGroupBox(captionFor(captions, kind, i, u"Метод"_s), &window));
             } else if (kind == u"updown") {
                 for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
                     auto* button = new QToolButton(&window);
@@ -145,7 +184,14 @@ int main(int argc, char** argv)
         window.setFont(font);
     window.lines = arguments.contains(QStringLiteral("--text")) ? 1 : 0;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--hold")); at > 0) {
-        if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1]))
+        const qsizetype named = arguments.indexOf(QStringLiteral("--captions"));
+        const Captions captions = named > 0 && named + 1 < arguments.size() ? captionsOf(arguments[named + 1]) : Captions();
+        if (named > 0 && captions.isEmpty()) {
+            std::fprintf(stderr, "--captions: no captions for \"%s\"\n",
+                         named + 1 < arguments.size() ? qPrintable(arguments[named + 1]) : "");
+            return 2;
+        }
+        if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1], captions))
             return 2;
     }
     if (arguments.contains(QStringLiteral("--calendar")))

@@ -1,6 +1,12 @@
 // Linked into the start-up benchmark's own builds of the programs and into the bare
 // windows they are measured against: ends the process right after the first paint of any
-// top-level window, the form or a box that its Load shows before it.
+// top-level window, the form or a box that its Load shows before it. Until then no timer
+// that waits on the clock fires (a zero-interval one still does): start-up takes a few tens
+// of milliseconds, before any such timer of the programs (daycount's 100 ms clock) or of Qt
+// (a cursor's blink) is due, but under callgrind, some fifty times slower, whether one is due
+// before the first paint would turn on the machine's load. So every run measures the same
+// work, the one a start-up at full speed does.
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -14,6 +20,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Timer && waitsOnTheClock(watched, static_cast<QTimerEvent*>(event)->timerId()))
+            return true;  // it fires again at its next interval, after the end
         if (event->type() == QEvent::Paint && !exiting_ && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->isWindow()) {
             exiting_ = true;
@@ -32,6 +40,18 @@ public:
     }
 
 private:
+    static bool waitsOnTheClock(QObject* receiver, int timerId)
+    {
+        const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(receiver->thread());
+        if (!dispatcher)
+            return false;
+        for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(receiver)) {
+            if (timer.timerId == timerId)
+                return timer.interval > 0;
+        }
+        return false;
+    }
+
     bool exiting_ = false;
 };
 

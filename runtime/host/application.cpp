@@ -1,12 +1,10 @@
 #include "runtime/host/application.h"
 
 #include "runtime/host/form.h"
+#include "runtime/host/qttranslation.h"
 
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace rt {
 
@@ -26,10 +24,7 @@ Application::Application(int& argc, char** argv, const QString& programName)
     if (!icon.isNull())
         setWindowIcon(icon);
 
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    translateQtBeforeContextMenu(*this);
 }
 
 int Application::run(Form& form)

@@ -2,6 +2,7 @@
 
 #include "runtime/host/form.h"
 #include "runtime/host/formkeys.h"
+#include "runtime/host/qttranslation.h"
 #include "runtime/host/textbox.h"
 #include "runtime/lib/error.h"
 
@@ -225,6 +226,7 @@ public:
     int messageBox(const QString& prompt, int style, const QString& title) override
     {
         FormKeys::watchAltChords();
+        translateQt();
         MessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton, dialogParent());
         box.setTextFormat(Qt::PlainText);
         const ButtonSet set = buttonsFor(style);
@@ -250,6 +252,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
     {
         FormKeys::watchAltChords();
+        translateQt();
         QInputDialog dialog(dialogParent());
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);

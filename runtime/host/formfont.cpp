@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QStringView>
+#include <cmath>
 
 namespace rt {
 
@@ -15,15 +17,19 @@ bool fitsDescription(const QFont& font)
     constexpr double line = 12.5;
     constexpr double twoLines = 25;
     constexpr double letter = 7;
+    // From the font's metrics alone, without laying text out, which would load and shape
+    // glyphs in every size tried: a first line as tall as text layout rounds it, a second
+    // a line's spacing below it; the letters' own advances, unkerned.
     const QFontMetricsF metrics(font);
     if (metrics.lineSpacing() > line)
         return false;
-    const QRectF two = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop,
-                                            QStringLiteral("Ag\nAg"));
-    if (two.height() > twoLines)
+    if (std::ceil(metrics.height()) + metrics.lineSpacing() > twoLines)
         return false;
-    const QString letters = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-    return metrics.horizontalAdvance(letters) <= letter * letters.size();
+    const QStringView letters = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    double advances = 0;
+    for (const QChar character : letters)
+        advances += metrics.horizontalAdvance(character);
+    return advances <= letter * double(letters.size());
 }
 
 } // namespace

@@ -40,6 +40,9 @@ double PrintSurface::tabStopWidth() const
 
 void PrintSurface::paint(QPainter& painter) const
 {
+    // Nothing printed needs no tab stop, whose measure loads glyphs.
+    if (printed_.isEmpty())
+        return;
     const QFontMetricsF metrics(window_->font());
     const double stop = tabStopWidth();
     painter.setPen(window_->palette().color(QPalette::WindowText));

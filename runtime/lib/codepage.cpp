@@ -78,8 +78,10 @@ int ansiCode(const QString& text)
 {
     if (text.isEmpty())
         throw RuntimeError(InvalidCallOrArgument, QStringLiteral("Пустой текст не имеет кода символа"));
-    const CodePage& table = codePage();
     const qsizetype cluster = GraphemeIndex::firstClusterLength(text);
+    if (cluster == 1 && text[0].unicode() < 0x80)
+        return text[0].unicode();
+    const CodePage& table = codePage();
     // Latin and Cyrillic code units are in composed form already.
     const char16_t first = text[0].unicode();
     if (cluster == 1 && (first < 0x300 || (first >= 0x400 && first < 0x500)))
@@ -102,6 +104,9 @@ QString ansiChar(int code)
 {
     if (code < 0 || code > 255)
         throw RuntimeError(InvalidCallOrArgument, QStringLiteral("Код %1 вне диапазона от 0 до 255").arg(code));
+    // ASCII is the code page's lower half: no table for a tab or a line break.
+    if (code < 0x80)
+        return QString(QChar(char16_t(code)));
     return codePage().character(code);
 }
 

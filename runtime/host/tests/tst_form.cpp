@@ -1,5 +1,6 @@
 #include "runtime/host/commandbutton.h"
 #include "runtime/host/form.h"
+#include "runtime/host/formfont.h"
 #include "runtime/host/frame.h"
 #include "runtime/host/label.h"
 #include "runtime/host/line.h"
@@ -10,6 +11,7 @@
 #include "runtime/lib/error.h"
 #include "runtime/testing/scripteddialogs.h"
 
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,6 +132,8 @@ private slots:
     void maximisedOnlyWithMaxButton();
     void lineRepaintsOnlyOnChange();
     void unloadStopsTimersAndEnds();
+    void formFontSize_data();
+    void formFontSize();
 };
 
 void FormTest::startOrder_data()
@@ -438,6 +442,36 @@ void FormTest::unloadStopsTimersAndEnds()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!form.Timer1->isActive());
     QVERIFY(form.isUnloaded());
+}
+
+void FormTest::formFontSize_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("DejaVu Sans") << u"DejaVu Sans"_s << false << 10;
+    QTest::newRow("Liberation Sans") << u"Liberation Sans"_s << false << 10;
+    QTest::newRow("PT Sans, a line too tall at 10 px") << u"PT Sans"_s << false << 9;
+    QTest::newRow("Nimbus Sans") << u"Nimbus Sans"_s << false << 9;
+    QTest::newRow("URW Bookman") << u"URW Bookman"_s << false << 9;
+    QTest::newRow("DejaVu Sans bold, letters too wide at 10 px") << u"DejaVu Sans"_s << true << 9;
+    QTest::newRow("URW Bookman bold") << u"URW Bookman"_s << true << 8;
+}
+
+// The size a desktop font gives forms, which their layouts under that font depend on.
+void FormTest::formFontSize()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(int, pixels);
+    QFont desktop(family, 11);
+    desktop.setBold(bold);
+    QVERIFY2(QFontInfo(desktop).family().startsWith(family),
+             qPrintable(u"%1 is not installed (tools/deps.sh installs it)"_s.arg(family)));
+    const QFont font = rt::formFont(desktop);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.family(), desktop.family());
+    QCOMPARE(rt::formFont(desktop).pixelSize(), pixels);
 }
 
 QTEST_MAIN(FormTest)
