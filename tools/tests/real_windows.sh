@@ -354,9 +354,11 @@ ended_early() {  # reports a program that ended on its own, with its status and 
   grep -a -v '^\[' "$err" | tail -n 20 | sed 's/^/    /'
 }
 
-check() {  # check PROGRAM TITLE WIDTH HEIGHT [outer]: the client size, or the outer size
-  local title=$2 width height kind=${5:-client}
-  width=$(scaled "$3"); height=$(scaled "$4")
+check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
+  local title=$2 width height kind=$5
+  # Pixels as the form lays them out, then scaled, as Qt scales them.
+  width=$(scaled "$(awk -v v="$3" 'BEGIN { printf "%d", v / 15 + 0.5 }')")
+  height=$(scaled "$(awk -v v="$4" 'BEGIN { printf "%d", v / 15 + 0.5 }')")
   start "$1"
   local ok=1
   case $program in
@@ -391,22 +393,18 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT [outer]: the client size, or the o
   finish "$id"
 }
 
+# The programs' first windows, as their descriptions give them (BUILD/programs.tsv, made by
+# the build from each NAME/program.cmake): name, title, width, height, client|outer, boxes.
+table=$build/programs.tsv
+[ -f "$table" ] || { echo "real_windows.sh: $table is missing: configure the build first" >&2; exit 2; }
+mapfile -t rows < <(grep -v '^#' "$table")
 all() {
-  check deprecalc "Расчет амортизации" 290 324
-  check marginrate "Маргинальная процентная ставка" 369 204
-  check daycount "Счет дней" 467 200 outer
-  check strshift "Преобразование строк" 312 213
-  check weekspin "Перечисленный тип" 307 203
-  check fmtgallery "Примеры именованных форматов" 318 232
-  check threebuttons "Form1" 312 213
-  check greeter "Form1" 312 213
+  local row name title width height kind
+  for row in "${rows[@]}"; do
+    IFS=$'\t' read -r name title width height kind _ <<<"$row"
+    check "$name" "$title" "$width" "$height" "$kind"
+  done
 }
-
-# Every program of the suite is checked here: a program added to the list needs its line above.
-read -r -a programs <<<"$(suite_programs)"
-for p in "${programs[@]}"; do
-  grep -q "^  check $p " "$0" || { echo "real_windows.sh: no check for $p" >&2; exit 1; }
-done
 
 case $desktop in
   looks)
