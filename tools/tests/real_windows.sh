@@ -255,6 +255,14 @@ check_size() {  # check_size ID WIDTH HEIGHT client|outer
   fail "$program: size $outer (client $client), expected $kind size $want"
 }
 
+check_app_id() {  # check_app_id ID : the Wayland window's app id names its desktop entry
+  local entry class
+  entry=$(ls "$build"/packaging/applications/*-"$program".desktop 2>/dev/null | head -n 1)
+  class=$(sed -n 's/^StartupWMClass=//p' "$entry" 2>/dev/null)
+  if [ -n "$class" ] && grep -a -q "$1\.set_app_id(\"$class\")" "$err"; then pass
+  else fail "$program: app id $(grep -a -o "$1\.set_app_id([^)]*)" "$err" | tail -n 1), expected '$class' from ${entry:-its desktop entry}"; fi
+}
+
 finish() {  # finish ID : closes the window as a user would; the program must end cleanly
   local id=$1 rc
   if [ "$desktop" = wayland ]; then
@@ -385,6 +393,7 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
     else
       pass
       check_size "$id" "$width" "$height" "$kind"
+      [ "$desktop" = wayland ] && check_app_id "$id"
       use "$id"
       local plain=; [ "$title" = Form1 ] && plain=plain  # an empty form
       settled "$id" "$program$(suffix)" $plain && pass || fail "$program: blank or no screenshot"
