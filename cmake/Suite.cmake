@@ -1,6 +1,7 @@
 # Helpers shared by every unit of the suite.
 
 set(SUITE_ROOT ${PROJECT_SOURCE_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/Description.cmake)
 
 # suite_library(name SOURCES... LIBS...): a static library whose headers are included
 # from the project root ("runtime/lib/format.h").
@@ -43,13 +44,14 @@ endfunction()
 
 # suite_program(name): the executable of a program, from its main.cpp and its form library.
 function(suite_program name)
+  suite_describe(${name})
   set(PROGRAM ${name})
   configure_file(${SUITE_ROOT}/cmake/version_record.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp @ONLY)
   # The program's icon, compiled in from the installed one's source (rt::Application sets
   # it): drawn at build time at the sizes window managers ask for, so that no SVG renderer
   # has to load at start; the SVG itself where no rasterizer is at hand.
   find_program(SUITE_RSVG_CONVERT rsvg-convert)
-  set(icon_svg ${SUITE_ROOT}/packaging/icons/${name}.svg)
+  set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/icon.svg)
   set(icon_entries "")
   set(icon_files "")
   if(SUITE_RSVG_CONVERT)
@@ -76,11 +78,11 @@ function(suite_program name)
   # Full RELRO: the relocations are resolved at start-up and their table made read-only.
   target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
   # Installed as formsuite-NAME, which cannot clash with another package's command.
-  install(PROGRAMS $<TARGET_FILE:${name}> DESTINATION bin RENAME formsuite-${name} COMPONENT programs)
+  install(PROGRAMS $<TARGET_FILE:${name}> DESTINATION bin RENAME ${SUITE_INSTALLED_PREFIX}${name} COMPONENT programs)
   # Stripped as dh_strip strips programs, with --strip or under cpack.
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/formsuite-${name}\" COMMAND_ERROR_IS_FATAL ANY)
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${SUITE_INSTALLED_PREFIX}${name}\" COMMAND_ERROR_IS_FATAL ANY)
   endif()" COMPONENT programs)
 endfunction()
 

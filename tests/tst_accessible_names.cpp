@@ -1,7 +1,8 @@
 // What a screen reader reads of each program's window: the role and the name of every
 // control, through Qt's accessibility interfaces. Built once for each program (PROGRAM,
-// FORM_HEADER); the table holds the rows of all of them.
+// FORM_HEADER), with the rows the program keeps in its tests/accessible_names.h.
 #include FORM_HEADER
+#include ACCESSIBLE_NAMES
 #include "runtime/testing/fixedclock.h"
 #include "runtime/testing/scripteddialogs.h"
 
@@ -50,66 +51,10 @@ void AccessibleNamesTest::nameAndRole_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
 
-    struct Row {
-        const char* program;
-        const char* control;
-        QAccessible::Role role;
-        QString name;
-    };
-    const Row rows[] = {
-        {"deprecalc", "Form1", QAccessible::Window, u"Расчет амортизации"_s},
-        {"deprecalc", "Text1", QAccessible::EditableText, u"Начальная стоимость"_s},
-        {"deprecalc", "Text2", QAccessible::EditableText, u"Остаточная стоимость"_s},
-        {"deprecalc", "Text3", QAccessible::EditableText, u"Время полной амортизации"_s},
-        {"deprecalc", "Text4", QAccessible::EditableText, u"Период для которого рассчитывается амортизация"_s},
-        {"deprecalc", "Text5", QAccessible::EditableText, u"Величина амортизации"_s},
-        {"deprecalc", "Text6", QAccessible::EditableText, u"Кратность метода"_s},
-        {"deprecalc", "UpDown1", QAccessible::SpinBox, u"Кратность метода"_s},
-        {"deprecalc", "Frame1", QAccessible::Grouping, u"Тип амортизации"_s},
-        {"deprecalc", "Option1", QAccessible::RadioButton, u"Равномерный метод"_s},
-        {"deprecalc", "Option2", QAccessible::RadioButton, u"Стандартный метод"_s},
-        {"deprecalc", "Option3", QAccessible::RadioButton, u"Метод k-кратного учета"_s},
-        {"deprecalc", "Command1", QAccessible::Button, u"Вычислить"_s},
-        {"deprecalc", "Command2", QAccessible::Button, u"Отмена"_s},
-        {"deprecalc", "Label1", QAccessible::StaticText, u"Начальная стоимость"_s},
-        {"deprecalc", "Label6", QAccessible::StaticText, u"Кратность метода"_s},
-
-        {"marginrate", "Form1", QAccessible::Window, u"Маргинальная процентная ставка"_s},
-        {"marginrate", "Text1", QAccessible::EditableText, u"Число выплат"_s},
-        {"marginrate", "Text2", QAccessible::EditableText, u"Размер ссуды"_s},
-        {"marginrate", "Text3", QAccessible::EditableText, u"Размер одной выплаты"_s},
-        {"marginrate", "Text4", QAccessible::EditableText, u"Процентная ставка, %"_s},
-        {"marginrate", "Text5", QAccessible::EditableText, u"Текущий объем ссуды"_s},
-        {"marginrate", "Text6", QAccessible::EditableText, u"Маргинальная процентная ставка, %"_s},
-        {"marginrate", "Command1", QAccessible::Button, u"Вычислить"_s},
-        {"marginrate", "Command2", QAccessible::Button, u"Отмена"_s},
-
-        {"daycount", "Form1", QAccessible::Window, u"Счет дней"_s},
-        {"daycount", "Calendar1", QAccessible::Table, u"Дата отсчета"_s},
-        {"daycount", "qt_calendar_prevmonth", QAccessible::Button, u"Предыдущий месяц"_s},
-        {"daycount", "qt_calendar_nextmonth", QAccessible::Button, u"Следующий месяц"_s},
-        {"daycount", "qt_calendar_yearedit", QAccessible::SpinBox, u"Год"_s},
-        {"daycount", "clockFace", QAccessible::Clock, u"Часы"_s},
-
-        {"strshift", "Form1", QAccessible::Window, u"Преобразование строк"_s},
-        {"strshift", "Text1", QAccessible::EditableText, u"Первоначальная строка"_s},
-        {"strshift", "Text2", QAccessible::EditableText, u"Преобразованная строка"_s},
-        {"strshift", "Command1", QAccessible::Button, u"Задом наперед"_s},
-        {"strshift", "Command2", QAccessible::Button, u"По кругу"_s},
-        {"strshift", "Command3", QAccessible::Button, u"Сдвиг по алфавиту"_s},
-
-        {"weekspin", "Form1", QAccessible::Window, u"Перечисленный тип"_s},
-        {"weekspin", "UpDown1", QAccessible::SpinBox, u"Понедельник"_s},
-        {"weekspin", "Label1", QAccessible::StaticText, u"Понедельник"_s},
-
-        {"fmtgallery", "Form1", QAccessible::Window, u"Примеры именованных форматов"_s},
-    };
-    for (const Row& row : rows) {
-        if (QLatin1String(row.program) != QLatin1String(PROGRAM))
-            continue;
-        QTest::addRow("%s %s", row.program, row.control)
-            << QString::fromLatin1(row.program) << QString::fromLatin1(row.control) << row.role << row.name;
-    }
+    for (const AccessibleName& row : accessibleNames)
+        QTest::addRow("%s %s", PROGRAM, row.control)
+            << QString::fromLatin1(PROGRAM) << QString::fromLatin1(row.control) << row.role
+            << QString::fromUtf16(row.name);
 }
 
 void AccessibleNamesTest::nameAndRole()

@@ -1,5 +1,6 @@
 // Every window of every program carries the program's icon (_NET_WM_ICON), the first
-// window a program shows included, be it its form or a box.
+// window a program shows included, be it its form or a box, and the window class of its
+// desktop entry (WM_CLASS), by which a task bar ties the window to its launcher.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -34,9 +35,8 @@ private slots:
 void WindowIconsTest::programIcon_data()
 {
     QTest::addColumn<QString>("program");
-    for (const char* program : {"deprecalc", "marginrate", "daycount", "strshift", "weekspin", "fmtgallery",
-                                "threebuttons", "greeter"})
-        QTest::newRow(program) << QString::fromLatin1(program);
+    for (const QString& program : QStringLiteral(SUITE_PROGRAMS).split(u' ', Qt::SkipEmptyParts))
+        QTest::newRow(qPrintable(program)) << program;
 }
 
 void WindowIconsTest::programIcon()
@@ -53,6 +53,10 @@ void WindowIconsTest::programIcon()
         const QString icon = run(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_ICON"_s});
         QVERIFY2(QRegularExpression(u"Icon \\((16|[2-9]\\d|\\d{3}) x \\1\\)"_s).match(icon).hasMatch(),
                  qPrintable(program + u": "_s + icon.left(200)));
+        // The instance is the command's name, the class the desktop entry's.
+        const QString windowClass = run(u"xprop"_s, {u"-id"_s, window, u"WM_CLASS"_s}).trimmed();
+        QCOMPARE(windowClass, u"WM_CLASS(STRING) = \""_s + program + u"\", \""_s
+                                  + QStringLiteral(SUITE_INSTALLED_PREFIX) + program + u'"');
     }
     running.kill();
     running.waitForFinished();

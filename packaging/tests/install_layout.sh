@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Puts the suite into a scratch root and checks that every file is in its place under its
-# installed name: the eight programs with their version records, and for each a valid
-# desktop entry, an icon, AppStream metadata and a manual page.
+# installed name: the programs with their version records, and for each a valid desktop
+# entry, an icon, AppStream metadata and manual pages in English and Russian.
 #
 #   install_layout.sh install BUILD   — as `cmake --install` puts it
 #   install_layout.sh package BUILD   — as the Debian package unpacks it; lintian then
@@ -53,6 +53,8 @@ for program in "${programs[@]}"; do
   check "$program desktop entry" "[ -f '$entry' ] && desktop-file-validate '$entry' && [ -n '$shown' ] && grep -qx 'X-AppVersion=$shown' '$entry'"
   [ -f "$entry" ] || continue
   check "$program desktop entry starts $name with its icon" "[ \"\$(key '$entry' Exec)\" = $name ] && [ \"\$(key '$entry' Icon)\" = $name ]"
+  # The program's windows carry the entry's name as their class (tst_window_icons checks them).
+  check "$program desktop entry ties its windows to itself" "[ \"\$(key '$entry' StartupWMClass)\" = $name ]"
   for k in Name 'Name\[ru\]' Comment 'Comment\[ru\]' Keywords 'Keywords\[ru\]'; do
     check "$program desktop entry has ${k//\\/}" "[ -n \"\$(key '$entry' '$k')\" ]"
   done
@@ -78,9 +80,15 @@ for program in "${programs[@]}"; do
     "[ \"\$(metainfo_values '$metainfo' '/component/summary[not(@xml:lang)]')\" = \"\$(key '$entry' Comment)\" ] && [ \"\$(metainfo_values '$metainfo' '/component/summary[@xml:lang=\"ru\"]')\" = \"\$(key '$entry' 'Comment\[ru\]')\" ]"
   check "$program metainfo has the release $version" \
     "[ -n \"\$(xmllint --xpath '//releases/release[@version=\"$version\"]/@date' '$metainfo' 2>/dev/null)\" ]"
+  check "$program metainfo says it is in Russian" \
+    "[ \"\$(xmllint --xpath 'string(//languages/lang[text()=\"ru\"]/@percentage)' '$metainfo' 2>/dev/null)\" = 100 ]"
 
-  manual=$share/man/man1/$name.1.gz
-  check "$program manual page" "[ -f '$manual' ] && gzip -t '$manual' && zcat '$manual' | grep -q '^formsuite-$program \\\\- ' && [ -z \"\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$manual' 2>&1 >/dev/null)\" ]"
+  for manual in "$share/man/man1/$name.1.gz" "$share/man/ru/man1/$name.1.gz"; do
+    check "$program manual page ${manual#$share/}" "[ -f '$manual' ] && gzip -t '$manual' && zcat '$manual' | grep -q '^formsuite-$program \\\\- ' && [ -z \"\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$manual' 2>&1 >/dev/null)\" ]"
+  done
+  # man finds each language's page in the installed tree, as a reader asks for it.
+  check "man -L ru $name shows the Russian page" "MANPATH='$share/man' LC_ALL=C.UTF-8 MANWIDTH=80 man -L ru $name 2>/dev/null | grep -q '^ОПИСАНИЕ'"
+  check "man -L en $name shows the English page" "MANPATH='$share/man' LC_ALL=C.UTF-8 MANWIDTH=80 man -L en $name 2>/dev/null | grep -q '^DESCRIPTION'"
 done
 doc=$share/doc/formsuite
 if [ "$mode" = install ]; then
@@ -95,7 +103,7 @@ check "the installed tree is valid AppStream" "appstreamcli validate-tree --no-n
 if [ "$mode" = package ]; then
   # Packed again later, the package is the same byte for byte: its files' times are the
   # last commit's, not the build's.
-  touch "$build"/packaging/man/*.gz
+  touch "$build"/packaging/man/*/*.gz
   (cd "$build" && cpack -G DEB -B "$scratch/again" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
   check "the package is reproducible" "cmp '$deb' '$scratch/again/${deb##*/}'"
   check "package depends on Qt" "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"

@@ -8,6 +8,8 @@ class Form;
 
 // The application of one program: its name (the title of message boxes given none), its
 // version, the standard dialog buttons in the desktop's language, and the run of its form.
+// Qt's application name is the installed one, formsuite-NAME, which makes the X11 window
+// class and the Wayland app id the desktop entry's name.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -15,6 +17,12 @@ public:
 
     // Starts the form (Initialize, Load, show) and runs until it unloads.
     int run(Form& form);
+
+    // The program's own name, "deprecalc", as run() was given it.
+    const QString& programName() const { return programName_; }
+
+private:
+    QString programName_;
 };
 
 // main() of a program: run<Form1>(argc, argv, "deprecalc").

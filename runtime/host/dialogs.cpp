@@ -1,5 +1,6 @@
 #include "runtime/host/dialogs.h"
 
+#include "runtime/host/application.h"
 #include "runtime/host/form.h"
 #include "runtime/host/formkeys.h"
 #include "runtime/host/qttranslation.h"
@@ -281,8 +282,10 @@ void setDialogService(DialogService* service)
 
 QString programTitle()
 {
-    const QString name = QGuiApplication::applicationDisplayName();
-    return name.isEmpty() ? QCoreApplication::applicationName() : name;
+    // A program's application name is its installed name; its boxes keep its own.
+    if (const auto* program = qobject_cast<const Application*>(QCoreApplication::instance()))
+        return program->programName();
+    return QGuiApplication::applicationDisplayName();
 }
 
 int msgBox(const QString& prompt, int style, const QString& title)

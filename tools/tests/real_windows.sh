@@ -255,6 +255,14 @@ check_size() {  # check_size ID WIDTH HEIGHT client|outer
   fail "$program: size $outer (client $client), expected $kind size $want"
 }
 
+check_app_id() {  # check_app_id ID : the Wayland window's app id names its desktop entry
+  local entry class
+  entry=$(ls "$build"/packaging/applications/*-"$program".desktop 2>/dev/null | head -n 1)
+  class=$(sed -n 's/^StartupWMClass=//p' "$entry" 2>/dev/null)
+  if [ -n "$class" ] && grep -a -q "$1\.set_app_id(\"$class\")" "$err"; then pass
+  else fail "$program: app id $(grep -a -o "$1\.set_app_id([^)]*)" "$err" | tail -n 1), expected '$class' from ${entry:-its desktop entry}"; fi
+}
+
 finish() {  # finish ID : closes the window as a user would; the program must end cleanly
   local id=$1 rc
   if [ "$desktop" = wayland ]; then
@@ -354,9 +362,11 @@ ended_early() {  # reports a program that ended on its own, with its status and 
   grep -a -v '^\[' "$err" | tail -n 20 | sed 's/^/    /'
 }
 
-check() {  # check PROGRAM TITLE WIDTH HEIGHT [outer]: the client size, or the outer size
-  local title=$2 width height kind=${5:-client}
-  width=$(scaled "$3"); height=$(scaled "$4")
+check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
+  local title=$2 width height kind=$5
+  # Pixels as the form lays them out, then scaled, as Qt scales them.
+  width=$(scaled "$(awk -v v="$3" 'BEGIN { printf "%d", v / 15 + 0.5 }')")
+  height=$(scaled "$(awk -v v="$4" 'BEGIN { printf "%d", v / 15 + 0.5 }')")
   start "$1"
   local ok=1
   case $program in
@@ -383,6 +393,7 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT [outer]: the client size, or the o
     else
       pass
       check_size "$id" "$width" "$height" "$kind"
+      [ "$desktop" = wayland ] && check_app_id "$id"
       use "$id"
       local plain=; [ "$title" = Form1 ] && plain=plain  # an empty form
       settled "$id" "$program$(suffix)" $plain && pass || fail "$program: blank or no screenshot"
@@ -391,22 +402,18 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT [outer]: the client size, or the o
   finish "$id"
 }
 
+# The programs' first windows, as their descriptions give them (BUILD/programs.tsv, made by
+# the build from each NAME/program.cmake): name, title, width, height, client|outer, boxes.
+table=$build/programs.tsv
+[ -f "$table" ] || { echo "real_windows.sh: $table is missing: configure the build first" >&2; exit 2; }
+mapfile -t rows < <(grep -v '^#' "$table")
 all() {
-  check deprecalc "Расчет амортизации" 290 324
-  check marginrate "Маргинальная процентная ставка" 369 204
-  check daycount "Счет дней" 467 200 outer
-  check strshift "Преобразование строк" 312 213
-  check weekspin "Перечисленный тип" 307 203
-  check fmtgallery "Примеры именованных форматов" 318 232
-  check threebuttons "Form1" 312 213
-  check greeter "Form1" 312 213
+  local row name title width height kind
+  for row in "${rows[@]}"; do
+    IFS=$'\t' read -r name title width height kind _ <<<"$row"
+    check "$name" "$title" "$width" "$height" "$kind"
+  done
 }
-
-# Every program of the suite is checked here: a program added to the list needs its line above.
-read -r -a programs <<<"$(suite_programs)"
-for p in "${programs[@]}"; do
-  grep -q "^  check $p " "$0" || { echo "real_windows.sh: no check for $p" >&2; exit 1; }
-done
 
 case $desktop in
   looks)
