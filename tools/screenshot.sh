@@ -5,57 +5,52 @@
 #
 # Fails, with the program's exit status, when the program ends before it shows a window, and
 # with status 1 when it shows none within the bound or the picture stays blank.
-set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
 [ $# -eq 2 ] || { echo "usage: screenshot.sh BINARY OUTPUT.png" >&2; exit 2; }
 binary=$1
 output=$2
 [ -x "$binary" ] || { echo "screenshot.sh: $binary is not an executable file" >&2; exit 2; }
-mkdir -p "$(dirname "$output")"
-suite_private_runtime
+# A program's build folder holds it as PROGRAM/PROGRAM, and picture_check at its top.
+picture_check=$(cd "$(dirname "$binary")/.." && pwd)/picture_check
+[ -x "$picture_check" ] || { echo "screenshot.sh: $picture_check is not built" >&2; exit 2; }
 
 # Bounds, generous for a loaded machine; each wait ends as soon as its condition holds.
-export SHOT_WINDOW_WAIT=${SHOT_WINDOW_WAIT:-60} SHOT_SETTLE_WAIT=${SHOT_SETTLE_WAIT:-20}
+window_wait=${SHOT_WINDOW_WAIT:-60} settle_wait=${SHOT_SETTLE_WAIT:-20}
 
-status=0
-suite_with_xvfb -s 1024x768x24 bash -c '
-  set -uo pipefail
-  "$1" & pid=$!
-  alive() { local s; s=$(cut -d" " -f3 /proc/$pid/stat 2>/dev/null) && [ -n "$s" ] && [ "$s" != Z ]; }
-  ended() {  # the program ended on its own: report it and exit with its status (1 if 0)
-    wait "$pid"; local rc=$?
-    echo "screenshot.sh: $1 ended with status $rc before it showed a window" >&2
-    exit $((rc == 0 ? 1 : rc))
-  }
-  finish() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit "$1"; }
-  capture() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmcrop -black 2>/dev/null; }
+if [ -z "${SCREENSHOT_X:-}" ]; then
+  mkdir -p "$(dirname "$output")"
+  suite_private_runtime
+  status=0
+  SCREENSHOT_X=1 suite_with_xvfb -s 1024x768x24 "$0" "$@" || status=$?
+  [ $status -eq 0 ] || { rm -f "$output"; exit $status; }
+  echo "$output"
+  exit 0
+fi
 
-  deadline=$((SECONDS + SHOT_WINDOW_WAIT))
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    alive || ended "$1"
-    if [ $SECONDS -ge $deadline ]; then
-      echo "screenshot.sh: $1 showed no window within ${SHOT_WINDOW_WAIT} s" >&2; finish 1
-    fi
-    sleep 0.1
-  done
+"$binary" & pid=$!
+finish() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit "$1"; }
+ended() {  # the program ended on its own: report it and exit with its status (1 if 0)
+  wait "$pid"; local rc=$?
+  echo "screenshot.sh: $binary ended with status $rc before it showed a window" >&2
+  exit $((rc == 0 ? 1 : rc))
+}
+alive() { local s; s=$(cut -d" " -f3 /proc/$pid/stat 2>/dev/null) && [ -n "$s" ] && [ "$s" != Z ]; }
 
-  # The picture has settled when two captures a moment apart are the same and not blank.
-  deadline=$((SECONDS + SHOT_SETTLE_WAIT))
-  previous= current=
-  while :; do
-    alive || ended "$1"
-    current=$(capture | pnmtopng 2>/dev/null | base64 -w0)
-    colours=$(printf %s "$current" | base64 -d | pngtopnm 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l)
-    if [ "$colours" -gt 1 ] && [ "$current" = "$previous" ]; then break; fi
-    if [ $SECONDS -ge $deadline ]; then
-      if [ "$colours" -le 1 ]; then echo "screenshot.sh: $1 shows a blank window" >&2; finish 1; fi
-      break  # it keeps moving (a clock): the last capture will do
-    fi
-    previous=$current
-    sleep 0.3
-  done
-  printf %s "$current" | base64 -d > "$2"
-  finish 0
-' _ "$binary" "$output" || status=$?
-[ $status -eq 0 ] || { rm -f "$output"; exit $status; }
-echo "$output"
+deadline=$((SECONDS + window_wait))
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+  alive || ended
+  if [ $SECONDS -ge $deadline ]; then
+    echo "screenshot.sh: $binary showed no window within $window_wait s" >&2; finish 1
+  fi
+  sleep 0.1
+done
+
+said=$("$picture_check" shot --root --crop --pid "$pid" --out "$output" --wait "$settle_wait")
+case $? in
+  0) finish 0 ;;
+  4) ended ;;
+  1) echo "screenshot.sh: $binary shows a blank window" >&2; finish 1 ;;
+  *) echo "screenshot.sh: $binary: $said" >&2; finish 1 ;;
+esac

@@ -38,8 +38,10 @@ wait_bound=${REAL_WINDOWS_WAIT:-120}
 shots=$build/screenshots
 logs=$build/real_windows/$desktop
 rm -rf "$logs"; mkdir -p "$shots" "$logs"
-close_window=$build/close_window
-[ -x "$close_window" ] || { echo "real_windows.sh: $close_window is not built" >&2; exit 2; }
+close_window=$build/close_window picture_check=$build/picture_check
+for tool in "$close_window" "$picture_check"; do
+  [ -x "$tool" ] || { echo "real_windows.sh: $tool is not built" >&2; exit 2; }
+done
 
 # A private runtime folder and configuration folder, so that nothing of the machine's desktop
 # settings reaches the programs.
@@ -83,7 +85,13 @@ case $desktop in
     for _ in $(seq $((wait_bound * 10))); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] ||
       { echo "real_windows.sh: Weston did not start (see $logs/weston.log)" >&2; exit 1; }
-    compositor=$(xdotool search --name '^Weston Compositor' 2>/dev/null | head -n 1)
+    # Keys reach the clients through Weston's window, which comes a moment after its socket.
+    compositor=
+    for _ in $(seq $((wait_bound * 10))); do
+      compositor=$(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ {print $1; exit}')
+      [ -n "$compositor" ] && break; sleep 0.1
+    done
+    [ -n "$compositor" ] || { echo "real_windows.sh: no window of Weston's" >&2; exit 1; }
     ;;
 esac
 
@@ -135,43 +143,26 @@ window_named() {  # window_named TITLE -> the program's visible window with that
   done
 }
 
-capture() {  # capture ID : the window's picture as PPM on standard output (on Wayland, the screen's)
+on() {  # on ID -> how picture_check names the window ID of this desktop
   if [ "$desktop" = wayland ]; then
-    local dir=$private/capture f
-    rm -rf "$dir"; mkdir -p "$dir"
-    (cd "$dir" && weston-screenshooter >/dev/null 2>&1)
-    for f in "$dir"/*.png; do [ -f "$f" ] && pngtopnm "$f" 2>/dev/null; done
-    return
+    printf '%s\n' --log "$err" --toplevel "$1"
+    [ -z "$compositor" ] || printf '%s\n' --compositor "$compositor"
+  else
+    printf '%s\n' --window "$1"
   fi
-  xwd -id "$1" -silent 2>/dev/null | xwdtopnm 2>/dev/null
 }
 
-framed() {  # framed ID -> the window manager's frame around the window ID, or ID without one
-  local id=$1 parent root
-  root=$(xwininfo -root 2>/dev/null | awk '/Window id:/ {print $4; exit}')
-  while :; do
-    parent=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id:/ {print $4; exit}')
-    [ -z "$parent" ] || [ "$parent" = "$root" ] || [ "$parent" = 0x0 ] && break
-    id=$parent
-  done
-  echo "$id"
+picture() {  # picture COMMAND ID ARGS... : picture_check COMMAND on the window ID; its verdict
+             # line is in $said
+  local command=$1 id=$2; shift 2
+  local target; mapfile -t target < <(on "$id")
+  said=$("$picture_check" "$command" "${target[@]}" "$@")
 }
 
-settled() {  # settled ID NAME [plain] : saves the window as NAME.png once two captures agree;
-             # unless "plain", a blank picture is a fault
-  local previous= current deadline=$((SECONDS + 20)) id=$1
-  [ "$desktop" = wm ] && id=$(framed "$1")  # as the user sees it, title bar included
-  while :; do
-    current=$(capture "$id" | pnmtopng 2>/dev/null | base64 -w0)
-    [ -n "$current" ] && [ "$current" = "$previous" ] && break
-    [ $SECONDS -ge $deadline ] && break  # a clock keeps moving: the last one will do
-    previous=$current
-    sleep 0.2
-  done
-  [ -n "$current" ] || return 1
-  printf %s "$current" | base64 -d >"$shots/$2.png"
-  # Blank is a fault: a picture of a window with controls has more than one colour.
-  [ "${3:-}" = plain ] || [ "$(pngtopnm "$shots/$2.png" 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l)" -gt 1 ]
+settled() {  # settled ID NAME [plain] : saves the window as NAME.png once its picture has
+             # settled; unless "plain", a blank picture is a fault
+  local frame=; [ "$desktop" = wm ] && frame=--frame  # as the user sees it, title bar included
+  picture shot "$1" --out "$shots/$2.png" $frame ${3:+--plain}
 }
 
 gone() {  # gone ID : waits until the window ID is off the screen
@@ -188,22 +179,12 @@ gone() {  # gone ID : waits until the window ID is off the screen
   return 1
 }
 
-focus() {  # focus ID : gives the window ID the keyboard (on Wayland, the compositor does)
-  if [ "$desktop" = wayland ]; then
-    [ -z "$compositor" ] || xdotool windowfocus --sync "$compositor" 2>/dev/null
-  else
-    xdotool windowfocus --sync "$1" 2>/dev/null
-  fi
+keys() {  # keys ID KEYS... : real key presses into the window ID, once it has the keyboard
+  picture keys "$@" || fail "$program: $said"
 }
 
-keys() {  # keys ID KEYS... : real key presses into the window ID
-  focus "$1"
-  xdotool key --delay 50 "${@:2}"
-}
-
-type_text() {  # type_text ID TEXT : typed into the window ID
-  focus "$1"
-  xdotool type --delay 30 "$2"
+type_text() {  # type_text ID TEXT : typed into the window ID, again if its keys were lost
+  picture type "$1" "$2" || fail "$program: $said"
 }
 
 answer() {  # answer TITLE SHOT KEYS... : waits for a box titled TITLE, saves it as SHOT.png
@@ -217,42 +198,11 @@ answer() {  # answer TITLE SHOT KEYS... : waits for a box titled TITLE, saves it
   pass
 }
 
-scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }   # pixels at the scale
-px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v / 15 * s + 0.5 }'; }     # twips at the scale
-
-size_of() {  # size_of ID -> "WIDTHxHEIGHT OUTERxOUTER" of the window; outer includes the frame
-  if [ "$desktop" = wayland ]; then
-    # The toplevel's xdg_surface and its last window geometry.
-    local surface; surface=$(grep -a -o "xdg_surface@[0-9]*\.get_toplevel(new id $1)" "$err" | tail -n 1 | sed 's/\.get_toplevel.*//')
-    local g; g=$(grep -a -o "$surface\.set_window_geometry([0-9, -]*)" "$err" | tail -n 1 | sed 's/.*(//; s/)//; s/,//g')
-    read -r _ _ w h <<<"$g"
-    [ -n "${w:-}" ] || { echo "?x? ?x?"; return; }
-    # The window's geometry includes Qt's own decoration: 3 px at the sides and the bottom
-    # and a 30 px title bar.
-    echo "$((w - 6))x$((h - 33)) ${w}x${h}"
-    return
-  fi
-  local w h l=0 r=0 t=0 b=0 extents
-  read -r w h < <(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-  [ -n "$extents" ] && read -r l r t b <<<"$extents"
-  echo "${w}x${h} $((w + l + r))x$((h + t + b))"
-}
-
 check_size() {  # check_size ID WIDTH HEIGHT client|outer
   # A form description gives the client size; a form that sets its Width and Height sets its
-  # outer size, frame included. It may take a moment (a window manager's frame comes later):
-  # the wait ends when the size is right, or has stayed the same for 5 s, or after 30 s.
-  local want=${2}x${3} kind=$4 client outer last= since=$SECONDS deadline=$((SECONDS + 30))
-  while :; do
-    read -r client outer <<<"$(size_of "$1")"
-    if [ "$kind" = outer ]; then [ "$outer" = "$want" ] && { pass; return; }
-    else [ "$client" = "$want" ] && { pass; return; }; fi
-    [ "$client $outer" = "$last" ] || { last="$client $outer"; since=$SECONDS; }
-    [ $((SECONDS - since)) -ge 5 ] || [ $SECONDS -ge $deadline ] && break
-    sleep 0.2
-  done
-  fail "$program: size $outer (client $client), expected $kind size $want"
+  # outer size, frame included.
+  if picture size "$1" --expect "$2" "$3" "$4" --scale "$scale"; then pass
+  else fail "$program: $said"; fi
 }
 
 check_app_id() {  # check_app_id ID : the Wayland window's app id names its desktop entry
@@ -289,44 +239,21 @@ finish() {  # finish ID : closes the window as a user would; the program must en
 }
 
 # contrast ID NAME LEFT TOP WIDTH HEIGHT : the text of a field (twips on the form) stands out
-# from its background by a contrast ratio of at least 4.5. The background is the field's most
-# common colour, the text the pixel of the interior farthest from it in luminance.
+# from its background by a contrast ratio of at least 4.5.
 contrast() {
-  local id=$1 name=$2
-  local inset; inset=$(scaled 3)
-  local x=$(( $(px "$3") + inset )) y=$(( $(px "$4") + inset ))
-  local w=$(( $(px "$5") - 2 * inset )) h=$(( $(px "$6") - 2 * inset ))
-  local ratio
-  ratio=$(capture "$id" | pnmcut -left "$x" -top "$y" -width "$w" -height "$h" 2>/dev/null | pnmtoplainpnm 2>/dev/null | awk '
-    function lin(c) { c /= 255; return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
-    NR == 1 { next } NR == 2 { next } NR == 3 { next }
-    { for (i = 1; i <= NF; i++) v[n++] = $i }
-    END {
-      for (i = 0; i + 2 < n; i += 3) { k = v[i] " " v[i+1] " " v[i+2]; count[k]++ }
-      for (k in count) if (count[k] > best) { best = count[k]; bg = k }
-      split(bg, c, " "); lb = 0.2126 * lin(c[1]) + 0.7152 * lin(c[2]) + 0.0722 * lin(c[3])
-      far = lb
-      for (k in count) { split(k, c, " "); l = 0.2126 * lin(c[1]) + 0.7152 * lin(c[2]) + 0.0722 * lin(c[3])
-                         if ((l - lb) ^ 2 > (far - lb) ^ 2) far = l }
-      hi = far > lb ? far : lb; lo = far > lb ? lb : far
-      printf "%.2f\n", (hi + 0.05) / (lo + 0.05)
-    }')
-  if [ -z "$ratio" ]; then fail "$program: $name: no picture of the field"; return; fi
-  if awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }'; then pass
-  else fail "$program: $name$(suffix): contrast $ratio of its text to its background, below 4.5"; fi
-  echo "  $program$(suffix) $name: contrast $ratio"
+  local id=$1 name=$2; shift 2
+  picture contrast "$id" --field "$@" --scale "$scale" --min 4.5
+  case $? in
+    0) pass ;;
+    3) fail "$program: $name: no picture of the field"; return ;;
+    *) fail "$program: $name$(suffix): $said of its text to its background, below 4.5" ;;
+  esac
+  echo "  $program$(suffix) $name: $said"
 }
 
 wait_text() {  # wait_text ID LEFT TOP WIDTH HEIGHT : waits until the field shows something
-  local deadline=$((SECONDS + 30)) inset x y w h
-  inset=$(scaled 3)
-  x=$(( $(px "$2") + inset )) y=$(( $(px "$3") + inset ))
-  w=$(( $(px "$4") - 2 * inset )) h=$(( $(px "$5") - 2 * inset ))
-  while [ $SECONDS -lt $deadline ]; do
-    [ "$(capture "$1" | pnmcut -left "$x" -top "$y" -width "$w" -height "$h" 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l)" -gt 1 ] && return 0
-    sleep 0.2
-  done
-  return 1
+  local id=$1; shift
+  picture shows "$id" --field "$@" --scale "$scale"
 }
 
 # What a user does in a program before its screenshot, where the check wants its results shown.
@@ -363,10 +290,9 @@ ended_early() {  # reports a program that ended on its own, with its status and 
 }
 
 check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
-  local title=$2 width height kind=$5
-  # Pixels as the form lays them out, then scaled, as Qt scales them.
-  width=$(scaled "$(awk -v v="$3" 'BEGIN { printf "%d", v / 15 + 0.5 }')")
-  height=$(scaled "$(awk -v v="$4" 'BEGIN { printf "%d", v / 15 + 0.5 }')")
+  local title=$2 kind=$5 width height
+  # Pixels as the form lays them out; picture_check scales them as Qt does.
+  width=$((($3 + 7) / 15)) height=$((($4 + 7) / 15))
   start "$1"
   local ok=1
   case $program in
@@ -377,6 +303,7 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
       if [ -z "$box" ]; then fail "greeter: no input box"; ok=
       else
         pass
+        # The name must reach the box before its Return: an empty name is answered too.
         type_text "$box" Ivan
         settled "$box" "greeter-prompt$(suffix)" || fail "greeter: blank input box"
         keys "$box" Return
