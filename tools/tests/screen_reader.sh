@@ -70,7 +70,11 @@ def _line_buffered(file, mode="r", *args, **kwargs):
     return _open(file, mode, *args, **kwargs)
 builtins.open = _line_buffered
 sys.argv = ["orca"] + sys.argv[1:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+script = runpy.run_path("/usr/bin/orca", run_name="orca_script")
+# Orca refuses to start beside any other Orca of the same user, even one on another desktop
+# (the user's own screen reader, another run of this check); this one has a session of its own.
+script["otherOrcas"] = lambda: []
+sys.exit(script["main"]())
 PY
 heard_from=0
 said() { tail -n +"$heard_from" "$spoken" 2>/dev/null | grep -a -o "SPEECH OUTPUT: '.*'" ; }
