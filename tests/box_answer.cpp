@@ -21,5 +21,6 @@ int main(int argc, char** argv)
         return 2;
     }
     std::printf("%s\n", answer.toUtf8().constData());
+    std::fflush(stdout);
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# wayland_keys.sh BOX_ANSWER : the runtime's boxes on a Weston compositor whose keyboard has a
+# wayland_keys.sh BOX_ANSWER PICTURE_CHECK : the runtime's boxes on a Weston compositor whose keyboard has a
 # Latin and a Russian layout, the Latin one active. Keys go through xdotool into Weston's window
 # on a private X server; the box's answer is what box_answer prints.
 set -uo pipefail
 box_answer=$1
+picture_check=$2
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
 if [ -z "${WAYLAND_KEYS_X:-}" ]; then
@@ -38,36 +39,43 @@ done
 
 passed=0 failed=0
 
-# answer NAME KIND EXPECTED KEYS... : shows a box of KIND, presses KEYS once it is on screen,
-# and compares what the box answered; a box the keys left open is closed by Esc.
+# answer NAME KIND EXPECTED TEXT KEYS... : shows a box of KIND, types TEXT (if any) and
+# presses KEYS once it has the keyboard, and compares what the box answered; a box the keys
+# left open is closed by Esc.
 answer() {
-  local name=$1 kind=$2 expected=$3 out=$private/out err=$private/err pid got
-  shift 3
+  local name=$1 kind=$2 expected=$3 typed=$4 out=$private/out err=$private/err pid got
+  shift 4
   env -u DISPLAY LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$box_answer" "$kind" >"$out" 2>"$err" & pid=$!
-  # Keys typed before the compositor has given the box the keyboard would be lost: wait for
-  # its keyboard enter event (bounded generously, for a loaded machine).
-  xdotool windowfocus --sync "$compositor" 2>/dev/null
-  for _ in $(seq 600); do grep -a -q 'wl_keyboard@[0-9]*\.enter(' "$err" && break; sleep 0.1; done
-  grep -a -q 'wl_keyboard@[0-9]*\.enter(' "$err" || echo "wayland_keys.sh: $name: the box never got the keyboard" >&2
-  xdotool key --delay 100 "$@"
+  # The box's toplevel, from its protocol log; picture_check types into it once the
+  # compositor has given it the keyboard, and checks that the keys arrived.
+  local toplevel=
+  for _ in $(seq 600); do
+    toplevel=$(grep -a -o 'get_toplevel(new id xdg_toplevel@[0-9]*)' "$err" | tail -n 1 | grep -o 'xdg_toplevel@[0-9]*')
+    [ -n "$toplevel" ] && break; sleep 0.1
+  done
+  local on=(--log "$err" --toplevel "$toplevel" --compositor "$compositor")
+  if [ -n "$typed" ]; then
+    "$picture_check" type "${on[@]}" "$typed" || echo "wayland_keys.sh: $name: $typed: lost" >&2
+  fi
+  "$picture_check" keys "${on[@]}" "$@" || echo "wayland_keys.sh: $name: $*: lost" >&2
   for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && xdotool key Escape
+  kill -0 "$pid" 2>/dev/null && "$picture_check" keys "${on[@]}" Escape
   for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; local status=$?
   got=$(cat "$out")
   if [ "$got" = "$expected" ]; then
     passed=$((passed + 1))
   else
-    echo "FAIL: $name: the box answered '$got', not '$expected'"
+    echo "FAIL: $name: the box answered '$got', not '$expected' (status $status)"
     failed=$((failed + 1))
   fi
 }
 
-answer "Latin layout: Alt and the key of Н answers No" message 7 alt+y
-answer "Latin layout: Alt and the key of Д answers Yes" message 6 alt+l
-answer "Alt and a key of no accelerator leaves the box open" message 2 alt+q
-answer "Alt+X and Alt and the key of К type nothing in the input box" input ab a b alt+x alt+r Return
+answer "Latin layout: Alt and the key of Н answers No" message 7 "" alt+y
+answer "Latin layout: Alt and the key of Д answers Yes" message 6 "" alt+l
+answer "Alt and a key of no accelerator leaves the box open" message 2 "" alt+q
+answer "Alt+X and Alt and the key of К type nothing in the input box" input ab ab alt+x alt+r Return
 
 echo "wayland_keys.sh: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
