@@ -20,8 +20,13 @@ public:
     QString text(QAccessible::Text type) const override
     {
         switch (type) {
-        case QAccessible::Name:
-            return widget()->accessibleName().isEmpty() ? u"Часы"_s : widget()->accessibleName();
+        case QAccessible::Name: {
+            // A screen reader's review of the window reads the names of what it cannot focus,
+            // so the name carries the time the hands show.
+            const QString name = widget()->accessibleName().isEmpty() ? u"Часы"_s : widget()->accessibleName();
+            const QString time = static_cast<ClockFace*>(widget())->timeText();
+            return time.isEmpty() ? name : name + u", "_s + time;
+        }
         case QAccessible::Value:
         case QAccessible::Description:
             return static_cast<ClockFace*>(widget())->timeText();
@@ -66,6 +71,12 @@ void ClockFace::showTime(int hour, int minute, int second)
     if (time == shown_)
         return;
     shown_ = time;
+    if (!QAccessible::isActive())
+        return;
+    // A screen reader keeps the names it has read until told; it says nothing of a change
+    // to an object without the focus.
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
     QAccessibleValueChangeEvent value(this, timeText());
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);

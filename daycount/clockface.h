@@ -10,8 +10,8 @@ class Shape;
 
 namespace daycount {
 
-// The clock as a screen reader meets it: one object named "Часы" whose value is the time
-// the hands show. The form draws the face and the hands; this widget draws nothing, takes
+// The clock as a screen reader meets it: one object named "Часы" and the time the hands
+// show ("Часы, 15:30:45"), whose value and description are that time. The form draws the face and the hands; this widget draws nothing, takes
 // neither the focus nor the mouse, and lies over the face.
 class ClockFace : public QWidget {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "components/calendar/calendar.h"
 
+#include "components/calendar/pageaccessible.h"
+
 #include "runtime/host/announcement.h"
 #include "runtime/lib/conversion.h"
 
@@ -11,7 +13,19 @@
 
 namespace rt {
 
-Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(container)
+namespace {
+
+// The page's accessible table is made when a screen reader first asks for it, which may be
+// while the calendar is being built.
+QWidget* withAccessiblePage(QWidget* container)
+{
+    installCalendarPageAccessible();
+    return container;
+}
+
+} // namespace
+
+Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(withAccessiblePage(container))
 {
     // Compact enough to keep the day numbers and the month bar legible in the 273 x 145
     // pixels the forms give it; typing a date into the page is left out because Enter on
@@ -36,6 +50,7 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(contai
 
     // A screen reader reads the day that the page moves to, not the month it turns to.
     connect(this, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        calendarPageRenamed(this);
         const QWidget* focus = QApplication::focusWidget();
         if (focus && (focus == this || isAncestorOf(focus)))
             announce(this, locale().standaloneMonthName(month) + u' ' + QString::number(year));

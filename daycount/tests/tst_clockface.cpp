@@ -78,10 +78,11 @@ void ClockFaceTest::oneNamedClock()
 {
     QAccessibleInterface* face = clock();
     QVERIFY(face);
-    QCOMPARE(face->text(QAccessible::Name), u"Часы"_s);
+    QVERIFY(face->text(QAccessible::Name).startsWith(u"Часы"_s));
     QVERIFY(face->state().readOnly);
     QVERIFY(!face->state().focusable);
     QVERIFY(tick());
+    QCOMPARE(face->text(QAccessible::Name), u"Часы, 15:30:45"_s);
     QCOMPARE(face->text(QAccessible::Value), u"15:30:45"_s);
     QCOMPARE(face->text(QAccessible::Description), u"15:30:45"_s);
     // The face lies over the drawn oval: one unit in from the left, halfway down.
@@ -127,6 +128,7 @@ void ClockFaceTest::valueFollowsTheHands()
     QCOMPARE(face->text(QAccessible::Value), shown);
     QCOMPARE(seenEvents.count(QAccessible::ValueChanged), changes);
     QCOMPARE(seenEvents.count(QAccessible::DescriptionChanged), changes);
+    QCOMPARE(seenEvents.count(QAccessible::NameChanged), changes);
 }
 
 QTEST_MAIN(ClockFaceTest)

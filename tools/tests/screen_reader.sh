@@ -151,7 +151,14 @@ fi
 
 if start daycount; then
   # A day picked in the calendar: the count follows at the next tick.
-  step Tab; step Right; step space
+  # The page holds 17.05.1960, a Tuesday. A day is named by its whole date; moving along
+  # the week, the column's header gives the weekday first.
+  step Tab; step Right
+  hear "daycount: the day moved to, by its date" "среда, 18 мая 1960 г."
+  step Right
+  hear "daycount: the next day's column header, by its weekday" "SPEECH OUTPUT: 'четверг "
+  hear "daycount: the next day, by its date" "четверг, 19 мая 1960 г."
+  step space
   hear "daycount: the day count after a day is picked" "прошло"
   stop
 fi

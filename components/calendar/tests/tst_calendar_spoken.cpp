@@ -11,12 +11,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QStringList spoken;
+// The names of the cells the focus moved to, as a screen reader finds them from the event.
+QStringList focused;
 
 void listen(QAccessibleEvent* event)
 {
     QAccessibleInterface* view = event->accessibleInterface();
     if (view && view->role() == QAccessible::Notification && event->type() == QAccessible::ObjectShow)
         spoken.append(view->text(QAccessible::Name));
+    if (view && view->role() == QAccessible::Cell && event->type() == QAccessible::Focus)
+        focused.append(view->text(QAccessible::Name));
+}
+
+QStringList names(const QList<QAccessibleInterface*>& cells)
+{
+    QStringList found;
+    for (QAccessibleInterface* cell : cells)
+        found << (cell ? cell->text(QAccessible::Name) : u"(none)"_s);
+    return found;
 }
 
 } // namespace
@@ -40,6 +52,7 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         spoken.clear();
+        focused.clear();
         QAccessible::installUpdateHandler(listen);
     }
     void cleanup()
@@ -74,6 +87,77 @@ private slots:
         for (QString& each : spoken)
             each = each.toLower();
         QCOMPARE(spoken, said);
+    }
+
+    void daysNamedByDateUnderTheirWeekdays_data()
+    {
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("weekday");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("a day of the month") << int(Qt::Monday) << 4 << 3 << u"четверг"_s << QDate(1960, 5, 26);
+        QTest::newRow("the month before, in the first week") << int(Qt::Monday) << 0 << 0 << u"понедельник"_s << QDate(1960, 4, 25);
+        QTest::newRow("the month after, in the last week") << int(Qt::Monday) << 5 << 6 << u"воскресенье"_s << QDate(1960, 6, 5);
+        QTest::newRow("weeks starting on Sunday") << int(Qt::Sunday) << 4 << 4 << u"четверг"_s << QDate(1960, 5, 26);
+    }
+    void daysNamedByDateUnderTheirWeekdays()
+    {
+        QFETCH(int, firstDay);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, weekday);
+        QFETCH(QDate, day);
+        calendar->setFirstDayOfWeek(Qt::DayOfWeek(firstDay));
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(calendartest::page(calendar));
+        QAccessibleTableInterface* table = page->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(page->role(), QAccessible::Table);
+        QCOMPARE(table->rowCount(), 6);
+        QCOMPARE(table->columnCount(), 7);
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        QVERIFY(cell && cell->tableCellInterface());
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), QLocale().toString(day, QLocale::LongFormat));
+        QCOMPARE(names(cell->tableCellInterface()->columnHeaderCells()), QStringList{weekday});
+        QCOMPARE(table->columnDescription(column), weekday);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+        QCOMPARE(cell->parent(), page);
+        QCOMPARE(page->child(page->indexOfChild(cell)), cell);
+        // The cell lies where the page draws the day.
+        const QPoint centre = cell->rect().center();
+        QVERIFY(calendartest::page(calendar)->viewport()->rect().contains(
+            calendartest::page(calendar)->viewport()->mapFromGlobal(centre)));
+        QCOMPARE(page->childAt(centre.x(), centre.y()), cell);
+    }
+
+    void keysMoveTheFocusToTheDayNamed_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("next day") << int(Qt::Key_Right) << QDate(1960, 5, 27);
+        QTest::newRow("a week before") << int(Qt::Key_Up) << QDate(1960, 5, 19);
+        QTest::newRow("next month, the page turned") << int(Qt::Key_PageDown) << QDate(1960, 6, 26);
+    }
+    void keysMoveTheFocusToTheDayNamed()
+    {
+        QFETCH(int, key);
+        QFETCH(QDate, day);
+        calendartest::page(calendar)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(spoken.size(), 1);
+        focused.clear();
+        QTest::keyClick(calendartest::page(calendar), Qt::Key(key));
+        // The view says a turned page's day twice; each time by the new date.
+        QTRY_VERIFY(!focused.isEmpty());
+        focused.removeDuplicates();
+        QCOMPARE(focused, QStringList{QLocale().toString(day, QLocale::LongFormat)});
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(calendartest::page(calendar));
+        QAccessibleInterface* now = page->focusChild();
+        QVERIFY(now);
+        QVERIFY(now->state().focused);
+        QVERIFY(now->state().selected);
+        QCOMPARE(now->text(QAccessible::Name), focused.last());
     }
 
     void pageTurnedByCodeSaysNothing()

@@ -1,0 +1,18 @@
+#pragma once
+
+class QCalendarWidget;
+
+namespace rt {
+
+// The page of days as a screen reader reads it: a table of six weeks under a row of column
+// headers named by their weekdays ("вторник"), each day named by its whole date in the long
+// regional format ("вторник, 19 мая 1960 г."). It replaces the item view's generic table,
+// which numbers the columns and reads the weekday names as a first row of cells; the page
+// and its model stay as they are. Installed once; answers only the pages of calendars.
+void installCalendarPageAccessible();
+
+// Tells a screen reader that every day of `calendar`'s page has a new name, as after a page
+// turn; it reads names once and keeps them.
+void calendarPageRenamed(QCalendarWidget* calendar);
+
+} // namespace rt
