@@ -11,23 +11,15 @@ if [ -z "${WAYLAND_KEYS_X:-}" ]; then
   WAYLAND_KEYS_X=1 exec "$top/tools/with_xvfb.sh" "$0" "$@"
 fi
 
-private=$(mktemp -d "${TMPDIR:-/tmp}/wayland-keys-XXXXXX")
-export XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config HOME=$private/home
-mkdir -m 0700 "$XDG_RUNTIME_DIR"; mkdir -p "$XDG_CONFIG_HOME" "$HOME"
-helpers=()
-cleanup() {
-  local p
-  for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$private"
-}
-trap cleanup EXIT
+source "$top/tools/lib.sh"
+suite_private_desktop wayland-keys
 
 # Weston's X11 backend takes its keymap from the X server; the configuration says the same.
 setxkbmap -layout us,ru || { echo "wayland_keys.sh: setxkbmap failed" >&2; exit 1; }
 printf '[keyboard]\nkeymap_layout=us,ru\n' >"$private/weston.ini"
 export WAYLAND_DISPLAY=wayland-keys-$$
 weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --config="$private/weston.ini" \
-  --width=1024 --height=768 --log="$private/weston.log" >/dev/null 2>&1 & helpers+=($!)
+  --width=1024 --height=768 --log="$private/weston.log" >/dev/null 2>&1 & suite_helper $!
 for _ in $(seq 300); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "wayland_keys.sh: Weston did not start" >&2; cat "$private/weston.log" >&2; exit 1; }
 compositor=

@@ -3,6 +3,8 @@
 #   suite_programs            the programs, from the one list in cmake/Programs.cmake
 #   suite_on_exit COMMAND     runs COMMAND when the script exits, the latest first
 #   suite_private_runtime     a private XDG_RUNTIME_DIR for the script's lifetime
+#   suite_private_desktop N   a private home, configuration and runtime folder; $private
+#   suite_helper PID          a process the script started, ended when it exits
 #   suite_with_xvfb ARGS...   tools/with_xvfb.sh ARGS...: COMMAND on a virtual X server
 suite_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -33,6 +35,23 @@ suite_private_runtime() {
   dir=$(mktemp -d "${TMPDIR:-/tmp}/runtime-XXXXXX") || return 1  # mktemp makes it 0700
   export XDG_RUNTIME_DIR=$dir
   suite_on_exit "rm -rf '$dir'"
+}
+
+# suite_private_desktop NAME: a private home, configuration, data and runtime folder (0700)
+# under $private, for the script's lifetime, so that nothing of the machine's desktop
+# settings reaches the programs it starts.
+suite_private_desktop() {
+  private=$(mktemp -d "${TMPDIR:-/tmp}/$1-XXXXXX") || return 1
+  export HOME=$private/home XDG_CONFIG_HOME=$private/home/.config
+  export XDG_DATA_HOME=$private/home/.local/share XDG_RUNTIME_DIR=$private/runtime
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR" || return 1
+  suite_on_exit "rm -rf '$private'"
+}
+
+# suite_helper PID: a server or program the script started in the background (a window
+# manager, a compositor, a screen reader), ended and waited for when the script exits.
+suite_helper() {
+  suite_on_exit "kill $1 2>/dev/null; wait $1 2>/dev/null"
 }
 
 # suite_with_xvfb [-s WIDTHxHEIGHTxDEPTH] COMMAND...: COMMAND on a virtual X server of its own,

@@ -43,19 +43,9 @@ for tool in "$close_window" "$picture_check"; do
   [ -x "$tool" ] || { echo "real_windows.sh: $tool is not built" >&2; exit 2; }
 done
 
-# A private runtime folder and configuration folder, so that nothing of the machine's desktop
+# A private home, configuration and runtime folder, so that nothing of the machine's desktop
 # settings reaches the programs.
-suite_private_runtime --always
-private=$(mktemp -d "${TMPDIR:-/tmp}/real-windows-XXXXXX")
-export XDG_CONFIG_HOME=$private/config HOME=$private/home
-mkdir -p "$XDG_CONFIG_HOME" "$HOME"
-helpers=()
-cleanup() {
-  local p
-  for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$private"
-}
-suite_on_exit cleanup
+suite_private_desktop real-windows
 
 passed=0 failed=0
 pass() { passed=$((passed + 1)); }
@@ -66,7 +56,7 @@ fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 case $desktop in
   wm)
     # IceWM with its defaults, in the private home; it is up once it names itself on the root.
-    icewm >"$logs/icewm.log" 2>&1 & helpers+=($!)
+    icewm >"$logs/icewm.log" 2>&1 & suite_helper $!
     for _ in $(seq $((wait_bound * 10))); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
       sleep 0.1
@@ -81,7 +71,7 @@ case $desktop in
     # weston-screenshooter take pictures of its output.
     export WAYLAND_DISPLAY=real-windows-$$
     weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --no-config \
-      --width=1280 --height=1024 --debug --log="$logs/weston.log" >/dev/null 2>&1 & helpers+=($!)
+      --width=1280 --height=1024 --debug --log="$logs/weston.log" >/dev/null 2>&1 & suite_helper $!
     for _ in $(seq $((wait_bound * 10))); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] ||
       { echo "real_windows.sh: Weston did not start (see $logs/weston.log)" >&2; exit 1; }

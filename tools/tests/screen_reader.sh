@@ -26,18 +26,9 @@ logs=$build/screen_reader
 rm -rf "$logs"; mkdir -p "$logs"
 spoken=$logs/orca.log
 
-private=$(mktemp -d "${TMPDIR:-/tmp}/screen-reader-XXXXXX")
-export HOME=$private/home XDG_CONFIG_HOME=$private/home/.config
-export XDG_DATA_HOME=$private/home/.local/share XDG_RUNTIME_DIR=$private/runtime
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-helpers=()
-cleanup() {
-  local p
-  for p in "${helpers[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$private"
-}
-trap cleanup EXIT
+source "$here/../lib.sh"
+suite_private_desktop screen-reader
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 
 passed=0 failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
@@ -54,14 +45,14 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   { echo "screen_reader.sh: the accessibility bus did not start" >&2; exit 1; }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 
-icewm >"$logs/icewm.log" 2>&1 & helpers+=($!)
+icewm >"$logs/icewm.log" 2>&1 & suite_helper $!
 for _ in $(seq $((wait_bound * 10))); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
 
 # Orca writes its debug log in blocks; opened line-buffered, it can be read step by step.
-/usr/bin/python3 - -d braille --debug-file="$spoken" >"$logs/orca.out" 2>&1 <<'PY' & helpers+=($!)
+/usr/bin/python3 - -d braille --debug-file="$spoken" >"$logs/orca.out" 2>&1 <<'PY' & suite_helper $!
 import builtins, runpy, sys
 _open = builtins.open
 def _line_buffered(file, mode="r", *args, **kwargs):
@@ -73,7 +64,7 @@ sys.argv = ["orca"] + sys.argv[1:]
 script = runpy.run_path("/usr/bin/orca", run_name="orca_script")
 # Orca refuses to start beside any other Orca of the same user, even one on another desktop
 # (the user's own screen reader, another run of this check); this one has a session of its own.
-script["otherOrcas"] = lambda: []
+script["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(script["main"]())
 PY
 heard_from=0
