@@ -56,24 +56,10 @@ Form::Form(double clientWidth, double clientHeight)
     setObjectName(QStringLiteral("Form1"));
     caption_ = QStringLiteral("Form1");
     setWindowTitle(caption_);
-    resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
-}
-
-void Form::takeFormFont()
-{
-    if (formFont_)
-        return;
-    formFont_ = true;
     // A form keeps a font of its own, whatever the desktop's size: the form descriptions'
     // captions and the printed lines are laid out for it.
     setFont(formFont(font()));
-}
-
-bool Form::event(QEvent* event)
-{
-    if (event->type() == QEvent::Polish)
-        takeFormFont();
-    return QWidget::event(event);
+    resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
 }
 
 void Form::changeEvent(QEvent* event)
@@ -238,7 +224,6 @@ void Form::keyPressEvent(QKeyEvent* event)
 void Form::Print(const QString& text)
 {
     touch();
-    takeFormFont();
     print_.print(text);
 }
 

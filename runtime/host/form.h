@@ -102,7 +102,6 @@ protected:
     Windowed* add(const char* name, QWidget* container, double left, double top, double width,
                   double height, int tabIndex = -1)
     {
-        takeFormFont();
         auto* control = new Windowed(container ? container : this);
         control->setObjectName(QLatin1String(name));
         control->describe(QRectF(left, top, width, height), tabIndex);
@@ -136,7 +135,6 @@ protected:
         });
     }
 
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -144,11 +142,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Gives the form its own font, once: before its first control is made, so that the
-    // controls are made in it, or else before it is first polished or prints. A form that
-    // shows only boxes before it appears (the boxes keep the desktop's font) never measures
-    // the desktop's font for it until then.
-    void takeFormFont();
     void load() const;
     // The shapes and lines, children of the form, in the order added: the form paints them.
     QList<GraphicalControl*> graphicalControls() const;
@@ -159,7 +152,6 @@ private:
     mutable bool loaded_ = false;
     bool unloaded_ = false;
     bool shownOnce_ = false;
-    bool formFont_ = false;
     OuterSize* outerSize_;
     PrintSurface print_;
     FormScale scale_;  // over the client area it was set for; scale() follows the window
