@@ -360,6 +360,8 @@ void CalendarTest::compactLookIsLegible()
     QCOMPARE(shown->size(), QSize(273, 145));
 
     auto* view = calendartest::page(shown);
+    // The seven days of the week alone: no column of week numbers takes their room.
+    QCOMPARE(view->model()->columnCount(), 7);
     const QFontMetrics metrics(view->font());
     for (int week = 1; week <= 6; ++week) {
         for (int day = 0; day < 7; ++day) {
