@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,8 @@ private slots:
     void heldArrowRepeats();
     void heldArrowWaitsAsTheStyleSays();
     void heldKeyStepsAtTheStyleRate();
+    void otherKeysGoOnToTheForm_data();
+    void otherKeysGoOnToTheForm();
     void pressEndsWithoutItsRelease_data();
     void pressEndsWithoutItsRelease();
     void screenReaderView();
@@ -201,8 +204,30 @@ void UpDownTest::heldKeyStepsAtTheStyleRate()
     QCOMPARE(change.count(), afterBurst + 1);
 }
 
+void UpDownTest::otherKeysGoOnToTheForm_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return, for the default button") << int(Qt::Key_Return);
+    QTest::newRow("Esc, for the cancel button") << int(Qt::Key_Escape);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("a letter") << int(Qt::Key_A);
+}
+
+// Only Up and Down step; the control leaves every other key to the form around it.
+void UpDownTest::otherKeysGoOnToTheForm()
+{
+    QFETCH(int, key);
+    rt::UpDown spin(nullptr);
+    spin.setMax(10);
+    spin.setValue(5);
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&spin, &event);
+    QVERIFY(!event.isAccepted());
+    QCOMPARE(spin.Value(), 5);
+}
+
 // Ways a press ends while the control never sees its release; one step, then no more.
-enum class PressEnd { BoxTakesRelease, WindowDeactivated };
+enum class PressEnd { BoxTakesRelease, WindowDeactivated, FocusMoves };
 Q_DECLARE_METATYPE(PressEnd)
 
 void UpDownTest::pressEndsWithoutItsRelease_data()
@@ -210,12 +235,16 @@ void UpDownTest::pressEndsWithoutItsRelease_data()
     QTest::addColumn<PressEnd>("end");
     QTest::newRow("Change shows a box, which takes the release") << PressEnd::BoxTakesRelease;
     QTest::newRow("another window is activated while the button is held") << PressEnd::WindowDeactivated;
+    QTest::newRow("the focus moves to another control while the button is held") << PressEnd::FocusMoves;
 }
 
 void UpDownTest::pressEndsWithoutItsRelease()
 {
     QFETCH(PressEnd, end);
     SpinWindow held;
+    QLineEdit field(&held.window);
+    field.setGeometry(40, 10, 60, 25);
+    field.show();
     QWidget other;
     other.setGeometry(400, 400, 100, 100);
     other.show();
@@ -240,11 +269,15 @@ void UpDownTest::pressEndsWithoutItsRelease()
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
     }
+    if (end == PressEnd::FocusMoves) {
+        QCOMPARE(QApplication::focusWidget(), &held.spin);
+        field.setFocus();
+    }
 
     QTRY_VERIFY(!held.repeat()->isActive());
     QCOMPARE(held.spin.Value(), 51);
     QCOMPARE(boxes, end == PressEnd::BoxTakesRelease ? 1 : 0);
-    if (end == PressEnd::WindowDeactivated)
+    if (end != PressEnd::BoxTakesRelease)
         QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
 }
 
