@@ -26,6 +26,7 @@ private slots:
     void pressEndsWithoutItsRelease_data();
     void pressEndsWithoutItsRelease();
     void screenReaderView();
+    void arrowsPointTheirWay();
 };
 
 using Steps = QList<int>;  // +1 up, -1 down
@@ -308,6 +309,34 @@ void UpDownTest::screenReaderView()
     value->setCurrentValue(-2147483647 - 1);  // one choice, one Change, however far
     QCOMPARE(value->currentValue().toInt(), 2);
     QCOMPARE(change.count(), 3);
+}
+
+// The upper half shows an arrow pointing up, the lower one down: an arrow's widest row of
+// ink is at its base.
+void UpDownTest::arrowsPointTheirWay()
+{
+    rt::UpDown spin(nullptr);
+    spin.resize(32, 50);
+    spin.setMax(10);
+    spin.setValue(5);
+    const QImage image = spin.grab().toImage();
+    const auto widths = [&](QRect half) {
+        const QRect inside = half.adjusted(4, 4, -4, -4);
+        const int background = qGray(image.pixel(inside.topLeft()));
+        QList<int> rows;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            int ink = 0;
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ink += std::abs(qGray(image.pixel(x, y)) - background) > 40;
+            if (ink)
+                rows << ink;
+        }
+        return rows;
+    };
+    const QList<int> up = widths(QRect(0, 0, 32, 25));
+    const QList<int> down = widths(QRect(0, 25, 32, 25));
+    QVERIFY2(up.size() >= 2 && up.first() < up.last(), qPrintable(u"up %1"_qs.arg(up.size())));
+    QVERIFY2(down.size() >= 2 && down.first() > down.last(), qPrintable(u"down %1"_qs.arg(down.size())));
 }
 
 QTEST_MAIN(UpDownTest)
