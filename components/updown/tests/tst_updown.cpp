@@ -27,6 +27,8 @@ private slots:
     void pressEndsWithoutItsRelease();
     void screenReaderView();
     void arrowsPointTheirWay();
+    void repaintedWhenItsLookChanges_data();
+    void repaintedWhenItsLookChanges();
 };
 
 using Steps = QList<int>;  // +1 up, -1 down
@@ -337,6 +339,51 @@ void UpDownTest::arrowsPointTheirWay()
     const QList<int> down = widths(QRect(0, 25, 32, 25));
     QVERIFY2(up.size() >= 2 && up.first() < up.last(), qPrintable(u"up %1"_qs.arg(up.size())));
     QVERIFY2(down.size() >= 2 && down.first() > down.last(), qPrintable(u"down %1"_qs.arg(down.size())));
+}
+
+namespace {
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+void UpDownTest::repaintedWhenItsLookChanges_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("the pressed arrow comes back up on release") << true;
+    QTest::newRow("the focus frame goes with the focus") << false;
+}
+
+void UpDownTest::repaintedWhenItsLookChanges()
+{
+    QFETCH(bool, release);
+    SpinWindow held;
+    QLineEdit field(&held.window);
+    field.setGeometry(40, 10, 60, 25);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
+    held.spin.setFocus();
+    if (release)
+        QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    PaintCounter counter;
+    held.spin.installEventFilter(&counter);
+    QTRY_VERIFY(counter.paints > 0);
+    counter.paints = 0;
+    QTest::qWait(20);
+    QCOMPARE(counter.paints, 0);
+    if (release)
+        QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    else
+        field.setFocus();
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(UpDownTest)
