@@ -309,7 +309,21 @@ void FormTest::printKeepsLines()
 {
     SampleForm form(false);
     form.start();
+    const QImage blank = form.grab().toImage();
     form.Print(u"First\tone"_s);
+    // The first line's ink lies on the form, within the line's own height from the top.
+    const QImage first = form.grab().toImage();
+    QList<int> inked;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) != blank.pixel(x, y)) {
+                inked << y;
+                break;
+            }
+        }
+    }
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(inked.last() < QFontMetrics(form.font()).height(), qPrintable(QString::number(inked.last())));
     form.Print(u"Second\t\ttwo"_s);
     QCOMPARE(form.property("printedLines").toStringList(), (QStringList{u"First\tone"_s, u"Second\t\ttwo"_s}));
     const QImage once = form.grab().toImage();
