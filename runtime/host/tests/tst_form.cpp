@@ -5,6 +5,7 @@
 #include "runtime/host/line.h"
 #include "runtime/host/optionbutton.h"
 #include "runtime/host/printlayout.h"
+#include "runtime/host/shape.h"
 #include "runtime/host/textbox.h"
 #include "runtime/host/timer.h"
 #include "runtime/lib/error.h"
@@ -12,6 +13,10 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +127,8 @@ private slots:
     void optionValueFromCode();
     void runtimeErrorIsReported();
     void printKeepsLines();
+    void shapeRejectsBadBounds_data();
+    void shapeRejectsBadBounds();
     void printTabsLineUpNamedFormats();
     void scaleMapsTheClientArea();
     void scaledFiguresFollowTheClientArea();
@@ -303,6 +310,42 @@ void FormTest::runtimeErrorIsReported()
     form.log.clear();
     form.Command1->click();
     QCOMPARE(form.log, QStringList{u"Command1_Click"_s});
+}
+
+void FormTest::shapeRejectsBadBounds_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("number");
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const char* property : {"Left", "Top", "Width", "Height"}) {
+        QTest::addRow("%s infinite", property) << QByteArray(property) << infinity << 6;
+        QTest::addRow("%s not a number", property) << QByteArray(property) << std::nan("") << 6;
+        QTest::addRow("%s beyond single precision", property) << QByteArray(property) << 1e39 << 6;
+    }
+    QTest::newRow("Width negative") << QByteArray("Width") << -1.0 << 5;
+    QTest::newRow("Height negative") << QByteArray("Height") << -1.0 << 5;
+}
+
+// Each bound on its own: a bad one raises its error and the shape stays as it was.
+void FormTest::shapeRejectsBadBounds()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(double, value);
+    QFETCH(int, number);
+    rt::Form form(4000, 3000);
+    rt::Shape shape(&form, 100, 200, 300, 400);
+    const QList<double> before{shape.Left(), shape.Top(), shape.Width(), shape.Height()};
+    const std::map<QByteArray, void (rt::Shape::*)(double)> setters{
+        {"Left", &rt::Shape::setLeft}, {"Top", &rt::Shape::setTop},
+        {"Width", &rt::Shape::setWidth}, {"Height", &rt::Shape::setHeight}};
+    try {
+        (shape.*setters.at(property))(value);
+        QFAIL("no error raised");
+    } catch (const rt::RuntimeError& error) {
+        QCOMPARE(error.number(), number);
+    }
+    QCOMPARE((QList<double>{shape.Left(), shape.Top(), shape.Width(), shape.Height()}), before);
 }
 
 void FormTest::printKeepsLines()
