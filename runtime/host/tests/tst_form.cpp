@@ -135,6 +135,7 @@ private slots:
     void outerSizeReadsBackAsSet();
     void lineRepaintsOnlyOnChange();
     void unloadStopsTimersAndEnds();
+    void timerFollowsEnabledAndInterval();
 };
 
 void FormTest::startOrder_data()
@@ -472,6 +473,25 @@ void FormTest::unloadStopsTimersAndEnds()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!form.Timer1->isActive());
     QVERIFY(form.isUnloaded());
+}
+
+void FormTest::timerFollowsEnabledAndInterval()
+{
+    SampleForm form(false);
+    form.start();
+    form.Timer1->setInterval(100);
+    QVERIFY(form.Timer1->isActive());
+    form.Timer1->setInterval(50);
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 50);
+    form.Timer1->setEnabled(false);
+    QVERIFY(!form.Timer1->isActive());
+    form.Timer1->setEnabled(true);
+    QVERIFY2(form.Timer1->isActive(), "enabled again at the same interval");
+    form.Timer1->setInterval(0);
+    QVERIFY(!form.Timer1->isActive());
+    form.Timer1->setInterval(50);
+    QVERIFY2(form.Timer1->isActive(), "an interval again at the one it had");
 }
 
 QTEST_MAIN(FormTest)
