@@ -1,9 +1,11 @@
 #include "deprecalc/form1.h"
 #include "runtime/testing/scripteddialogs.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +23,10 @@ private slots:
     void lifeLeadingNumber();
     void lifeOutsideLongRangeIsRejected();
     void methodSwitching();
+    void multiplicityShownAfterClicks_data();
+    void multiplicityShownAfterClicks();
+    void resultFieldsTakeTheFormColour_data();
+    void resultFieldsTakeTheFormColour();
     void spinWritesFactorField();
     void cancelEndsProgram_data();
     void cancelEndsProgram();
@@ -166,6 +172,64 @@ void DeprecalcTest::methodSwitching()
     QVERIFY(!text(4)->isEnabled());
     QCOMPARE(text(4)->property("BackColor").value<QColor>(), formColour);
     QVERIFY2(!text(6)->isHidden() && !spinWidget()->isHidden(), "straight-line leaves the multiplicity on view");
+}
+
+void DeprecalcTest::multiplicityShownAfterClicks_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("standard alone") << QList<int>{2} << false;
+    QTest::newRow("declining") << QList<int>{3} << true;
+    QTest::newRow("declining then standard hides it") << QList<int>{3, 2} << false;
+    QTest::newRow("declining then straight-line leaves it") << QList<int>{3, 1} << true;
+    QTest::newRow("declining, straight-line, standard") << QList<int>{3, 1, 2} << false;
+    QTest::newRow("standard then declining") << QList<int>{2, 3} << true;
+}
+
+void DeprecalcTest::multiplicityShownAfterClicks()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, shown);
+    for (int n : clicks)
+        option(n)->click();
+    QCOMPARE(!form->findChild<QWidget*>(u"Label6"_s)->isHidden(), shown);
+    QCOMPARE(!text(6)->isHidden(), shown);
+    QCOMPARE(!spinWidget()->isHidden(), shown);
+}
+
+void DeprecalcTest::resultFieldsTakeTheFormColour_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    const QPalette plain = QApplication::palette();
+    QTest::newRow("the desktop's palette") << plain;
+    // Under some desktop themes a disabled field keeps a colour of its own: the result
+    // field and the unused period still look like the form.
+    QPalette ownDisabledBase = plain;
+    ownDisabledBase.setColor(QPalette::Window, QColor(0xe0, 0xd0, 0xc0));
+    ownDisabledBase.setColor(QPalette::Disabled, QPalette::Base, QColor(0x20, 0x40, 0x60));
+    QTest::newRow("disabled fields of their own colour") << ownDisabledBase;
+}
+
+void DeprecalcTest::resultFieldsTakeTheFormColour()
+{
+    QFETCH(QPalette, desktop);
+    form.reset();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(desktop);
+    form = std::make_unique<Form1>();
+    form->start();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    const QColor formColour = form->property("BackColor").value<QColor>();
+    for (int n : {4, 5}) {
+        QCOMPARE(text(n)->property("BackColor").value<QColor>(), formColour);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(text(n)->palette().color(group, QPalette::Base), formColour);
+    }
+    option(2)->click();
+    option(1)->click();
+    QCOMPARE(text(4)->palette().color(QPalette::Disabled, QPalette::Base), formColour);
 }
 
 void DeprecalcTest::spinWritesFactorField()

@@ -7,10 +7,12 @@
 #include "runtime/testing/modalanswer.h"
 #include "runtime/testing/scripteddialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +35,8 @@ private slots:
     void cleanup();
 
     void startState();
+    void resultFieldsTakeTheFormColour_data();
+    void resultFieldsTakeTheFormColour();
     void tabOrder();
     void enterAndEscapeClickNothing();
     void acceleratorsPressTheirButtons_data();
@@ -144,6 +148,38 @@ void MarginrateTest::startState()
     }
     QCOMPARE(form->focusWidget(), text(1));
     QVERIFY(dialogs->shown().isEmpty());
+}
+
+void MarginrateTest::resultFieldsTakeTheFormColour_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    const QPalette plain = QApplication::palette();
+    QTest::newRow("the desktop's palette") << plain;
+    // Under some desktop themes a disabled field keeps a colour of its own: the result
+    // fields still look like the form.
+    QPalette ownDisabledBase = plain;
+    ownDisabledBase.setColor(QPalette::Window, QColor(0xe0, 0xd0, 0xc0));
+    ownDisabledBase.setColor(QPalette::Disabled, QPalette::Base, QColor(0x20, 0x40, 0x60));
+    QTest::newRow("disabled fields of their own colour") << ownDisabledBase;
+}
+
+void MarginrateTest::resultFieldsTakeTheFormColour()
+{
+    QFETCH(QPalette, desktop);
+    form.reset();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(desktop);
+    form = std::make_unique<Form1>();
+    form->start();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    const QColor formColour = form->property("BackColor").value<QColor>();
+    for (int n = 5; n <= 6; ++n) {
+        QCOMPARE(text(n)->property("BackColor").value<QColor>(), formColour);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(text(n)->palette().color(group, QPalette::Base), formColour);
+    }
 }
 
 void MarginrateTest::tabOrder()

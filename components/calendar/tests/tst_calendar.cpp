@@ -1,5 +1,6 @@
 #include "components/calendar/calendar.h"
 #include "components/calendar/tests/daycell.h"
+#include "runtime/host/commandbutton.h"
 #include "runtime/host/form.h"
 #include "runtime/lib/error.h"
 
@@ -201,6 +202,11 @@ void CalendarTest::keyboardPick()
     QFETCH(Keys, keys);
     QFETCH(QDate, day);
     QFETCH(int, clicks);
+    // The keys that pick a day are the calendar's: the form's default button stays up.
+    auto* defaultButton = new rt::CommandButton(form.get());
+    defaultButton->setDefault(true);
+    defaultButton->show();
+    QSignalSpy pressed(defaultButton, &QPushButton::clicked);
     QWidget* page = calendartest::page(calendar);
     page->setFocus();
     QSignalSpy click(calendar, &rt::Calendar::Click);
@@ -208,6 +214,7 @@ void CalendarTest::keyboardPick()
         QTest::keyClick(page, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(click.count(), clicks);
     QCOMPARE(calendar->property("Value").toDate(), day);
+    QCOMPARE(pressed.count(), 0);
 }
 
 void CalendarTest::turningThePageRaisesNoClick_data()
@@ -360,6 +367,8 @@ void CalendarTest::compactLookIsLegible()
     QCOMPARE(shown->size(), QSize(273, 145));
 
     auto* view = calendartest::page(shown);
+    // The seven days of the week alone: no column of week numbers takes their room.
+    QCOMPARE(view->model()->columnCount(), 7);
     const QFontMetrics metrics(view->font());
     for (int week = 1; week <= 6; ++week) {
         for (int day = 0; day < 7; ++day) {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,9 +21,14 @@ private slots:
     void heldArrowRepeats();
     void heldArrowWaitsAsTheStyleSays();
     void heldKeyStepsAtTheStyleRate();
+    void otherKeysGoOnToTheForm_data();
+    void otherKeysGoOnToTheForm();
     void pressEndsWithoutItsRelease_data();
     void pressEndsWithoutItsRelease();
     void screenReaderView();
+    void arrowsPointTheirWay();
+    void repaintedWhenItsLookChanges_data();
+    void repaintedWhenItsLookChanges();
 };
 
 using Steps = QList<int>;  // +1 up, -1 down
@@ -201,8 +207,30 @@ void UpDownTest::heldKeyStepsAtTheStyleRate()
     QCOMPARE(change.count(), afterBurst + 1);
 }
 
+void UpDownTest::otherKeysGoOnToTheForm_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return, for the default button") << int(Qt::Key_Return);
+    QTest::newRow("Esc, for the cancel button") << int(Qt::Key_Escape);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("a letter") << int(Qt::Key_A);
+}
+
+// Only Up and Down step; the control leaves every other key to the form around it.
+void UpDownTest::otherKeysGoOnToTheForm()
+{
+    QFETCH(int, key);
+    rt::UpDown spin(nullptr);
+    spin.setMax(10);
+    spin.setValue(5);
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&spin, &event);
+    QVERIFY(!event.isAccepted());
+    QCOMPARE(spin.Value(), 5);
+}
+
 // Ways a press ends while the control never sees its release; one step, then no more.
-enum class PressEnd { BoxTakesRelease, WindowDeactivated };
+enum class PressEnd { BoxTakesRelease, WindowDeactivated, FocusMoves };
 Q_DECLARE_METATYPE(PressEnd)
 
 void UpDownTest::pressEndsWithoutItsRelease_data()
@@ -210,12 +238,16 @@ void UpDownTest::pressEndsWithoutItsRelease_data()
     QTest::addColumn<PressEnd>("end");
     QTest::newRow("Change shows a box, which takes the release") << PressEnd::BoxTakesRelease;
     QTest::newRow("another window is activated while the button is held") << PressEnd::WindowDeactivated;
+    QTest::newRow("the focus moves to another control while the button is held") << PressEnd::FocusMoves;
 }
 
 void UpDownTest::pressEndsWithoutItsRelease()
 {
     QFETCH(PressEnd, end);
     SpinWindow held;
+    QLineEdit field(&held.window);
+    field.setGeometry(40, 10, 60, 25);
+    field.show();
     QWidget other;
     other.setGeometry(400, 400, 100, 100);
     other.show();
@@ -240,11 +272,15 @@ void UpDownTest::pressEndsWithoutItsRelease()
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
     }
+    if (end == PressEnd::FocusMoves) {
+        QCOMPARE(QApplication::focusWidget(), &held.spin);
+        field.setFocus();
+    }
 
     QTRY_VERIFY(!held.repeat()->isActive());
     QCOMPARE(held.spin.Value(), 51);
     QCOMPARE(boxes, end == PressEnd::BoxTakesRelease ? 1 : 0);
-    if (end == PressEnd::WindowDeactivated)
+    if (end != PressEnd::BoxTakesRelease)
         QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
 }
 
@@ -275,6 +311,79 @@ void UpDownTest::screenReaderView()
     value->setCurrentValue(-2147483647 - 1);  // one choice, one Change, however far
     QCOMPARE(value->currentValue().toInt(), 2);
     QCOMPARE(change.count(), 3);
+}
+
+// The upper half shows an arrow pointing up, the lower one down: an arrow's widest row of
+// ink is at its base.
+void UpDownTest::arrowsPointTheirWay()
+{
+    rt::UpDown spin(nullptr);
+    spin.resize(32, 50);
+    spin.setMax(10);
+    spin.setValue(5);
+    const QImage image = spin.grab().toImage();
+    const auto widths = [&](QRect half) {
+        const QRect inside = half.adjusted(4, 4, -4, -4);
+        const int background = qGray(image.pixel(inside.topLeft()));
+        QList<int> rows;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            int ink = 0;
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ink += std::abs(qGray(image.pixel(x, y)) - background) > 40;
+            if (ink)
+                rows << ink;
+        }
+        return rows;
+    };
+    const QList<int> up = widths(QRect(0, 0, 32, 25));
+    const QList<int> down = widths(QRect(0, 25, 32, 25));
+    QVERIFY2(up.size() >= 2 && up.first() < up.last(), qPrintable(u"up %1"_qs.arg(up.size())));
+    QVERIFY2(down.size() >= 2 && down.first() > down.last(), qPrintable(u"down %1"_qs.arg(down.size())));
+}
+
+namespace {
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+void UpDownTest::repaintedWhenItsLookChanges_data()
+{
+    QTest::addColumn<bool>("release");
+    QTest::newRow("the pressed arrow comes back up on release") << true;
+    QTest::newRow("the focus frame goes with the focus") << false;
+}
+
+void UpDownTest::repaintedWhenItsLookChanges()
+{
+    QFETCH(bool, release);
+    SpinWindow held;
+    QLineEdit field(&held.window);
+    field.setGeometry(40, 10, 60, 25);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
+    held.spin.setFocus();
+    if (release)
+        QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    PaintCounter counter;
+    held.spin.installEventFilter(&counter);
+    QTRY_VERIFY(counter.paints > 0);
+    counter.paints = 0;
+    QTest::qWait(20);
+    QCOMPARE(counter.paints, 0);
+    if (release)
+        QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    else
+        field.setFocus();
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(UpDownTest)

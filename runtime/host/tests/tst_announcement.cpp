@@ -98,11 +98,13 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("spoken");
-        QTest::newRow("result written by a click's handler") << Writer::ControlHandler << false << u"1800,00"_s << true;
-        QTest::newRow("result cleared by a handler") << Writer::ControlHandler << false << QString() << false;
-        QTest::newRow("field the user types in") << Writer::ControlHandler << true << u"1800,00"_s << false;
-        QTest::newRow("result written outside a handler") << Writer::NoHandler << false << u"1800,00"_s << false;
-        QTest::newRow("result written as the form starts") << Writer::FormHandler << false << u"1800,00"_s << false;
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("result written by a click's handler") << Writer::ControlHandler << false << u"1800,00"_s << true << true;
+        QTest::newRow("result cleared by a handler") << Writer::ControlHandler << false << QString() << false << true;
+        QTest::newRow("field the user types in") << Writer::ControlHandler << true << u"1800,00"_s << false << true;
+        QTest::newRow("result written outside a handler") << Writer::NoHandler << false << u"1800,00"_s << false << true;
+        QTest::newRow("result written as the form starts") << Writer::FormHandler << false << u"1800,00"_s << false << true;
+        QTest::newRow("hidden field written by a handler") << Writer::ControlHandler << false << u"1800,00"_s << false << false;
     }
     void resultFieldsHeard()
     {
@@ -110,6 +112,7 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QString, text);
         QFETCH(bool, spoken);
+        QFETCH(bool, shown);
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
         rt::Form form(4000, 2000);
         auto* result = new rt::TextBox(&form);
@@ -117,6 +120,7 @@ private slots:
         result->setAccessibleName(u"Величина амортизации"_s);
         result->setText(u"0"_s);
         result->setEnabled(enabled);
+        result->setVisible(shown);
         form.show();
         switch (writer) {
         case Writer::NoHandler:

@@ -6,6 +6,7 @@
 #include "runtime/host/line.h"
 #include "runtime/host/optionbutton.h"
 #include "runtime/host/printlayout.h"
+#include "runtime/host/shape.h"
 #include "runtime/host/textbox.h"
 #include "runtime/host/timer.h"
 #include "runtime/lib/error.h"
@@ -14,6 +15,10 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -124,6 +129,8 @@ private slots:
     void optionValueFromCode();
     void runtimeErrorIsReported();
     void printKeepsLines();
+    void shapeRejectsBadBounds_data();
+    void shapeRejectsBadBounds();
     void printTabsLineUpNamedFormats();
     void scaleMapsTheClientArea();
     void scaledFiguresFollowTheClientArea();
@@ -134,6 +141,7 @@ private slots:
     void unloadStopsTimersAndEnds();
     void formFontSize_data();
     void formFontSize();
+    void timerFollowsEnabledAndInterval();
 };
 
 void FormTest::startOrder_data()
@@ -311,11 +319,61 @@ void FormTest::runtimeErrorIsReported()
     QCOMPARE(form.log, QStringList{u"Command1_Click"_s});
 }
 
+void FormTest::shapeRejectsBadBounds_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("number");
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const char* property : {"Left", "Top", "Width", "Height"}) {
+        QTest::addRow("%s infinite", property) << QByteArray(property) << infinity << 6;
+        QTest::addRow("%s not a number", property) << QByteArray(property) << std::nan("") << 6;
+        QTest::addRow("%s beyond single precision", property) << QByteArray(property) << 1e39 << 6;
+    }
+    QTest::newRow("Width negative") << QByteArray("Width") << -1.0 << 5;
+    QTest::newRow("Height negative") << QByteArray("Height") << -1.0 << 5;
+}
+
+// Each bound on its own: a bad one raises its error and the shape stays as it was.
+void FormTest::shapeRejectsBadBounds()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(double, value);
+    QFETCH(int, number);
+    rt::Form form(4000, 3000);
+    rt::Shape shape(&form, 100, 200, 300, 400);
+    const QList<double> before{shape.Left(), shape.Top(), shape.Width(), shape.Height()};
+    const std::map<QByteArray, void (rt::Shape::*)(double)> setters{
+        {"Left", &rt::Shape::setLeft}, {"Top", &rt::Shape::setTop},
+        {"Width", &rt::Shape::setWidth}, {"Height", &rt::Shape::setHeight}};
+    try {
+        (shape.*setters.at(property))(value);
+        QFAIL("no error raised");
+    } catch (const rt::RuntimeError& error) {
+        QCOMPARE(error.number(), number);
+    }
+    QCOMPARE((QList<double>{shape.Left(), shape.Top(), shape.Width(), shape.Height()}), before);
+}
+
 void FormTest::printKeepsLines()
 {
     SampleForm form(false);
     form.start();
+    const QImage blank = form.grab().toImage();
     form.Print(u"First\tone"_s);
+    // The first line's ink lies on the form, within the line's own height from the top.
+    const QImage first = form.grab().toImage();
+    QList<int> inked;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) != blank.pixel(x, y)) {
+                inked << y;
+                break;
+            }
+        }
+    }
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(inked.last() < QFontMetrics(form.font()).height(), qPrintable(QString::number(inked.last())));
     form.Print(u"Second\t\ttwo"_s);
     QCOMPARE(form.property("printedLines").toStringList(), (QStringList{u"First\tone"_s, u"Second\t\ttwo"_s}));
     const QImage once = form.grab().toImage();
@@ -472,6 +530,25 @@ void FormTest::formFontSize()
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.family(), desktop.family());
     QCOMPARE(rt::formFont(desktop).pixelSize(), pixels);
+}
+
+void FormTest::timerFollowsEnabledAndInterval()
+{
+    SampleForm form(false);
+    form.start();
+    form.Timer1->setInterval(100);
+    QVERIFY(form.Timer1->isActive());
+    form.Timer1->setInterval(50);
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 50);
+    form.Timer1->setEnabled(false);
+    QVERIFY(!form.Timer1->isActive());
+    form.Timer1->setEnabled(true);
+    QVERIFY2(form.Timer1->isActive(), "enabled again at the same interval");
+    form.Timer1->setInterval(0);
+    QVERIFY(!form.Timer1->isActive());
+    form.Timer1->setInterval(50);
+    QVERIFY2(form.Timer1->isActive(), "an interval again at the one it had");
 }
 
 QTEST_MAIN(FormTest)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -64,6 +65,7 @@ void InputBoxTest::staysOnScreen()
     QList<QRect> buttons;
     QString label;
     bool labelWhole = false;
+    QList<QFrame::Shape> scrollFrames;
     rt::testing::whenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         if (!dialog)
@@ -72,6 +74,8 @@ void InputBoxTest::staysOnScreen()
         box = dialog->frameGeometry();
         label = dialog->labelText();
         labelWhole = promptWhole(dialog);
+        for (const QScrollArea* scroll : dialog->findChildren<QScrollArea*>())
+            scrollFrames << scroll->frameShape();
         for (const QPushButton* button : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         dialog->reject();
@@ -79,6 +83,9 @@ void InputBoxTest::staysOnScreen()
     QCOMPARE(rt::inputBox(prompt, u"Пример окна ввода"_s), QString());
     QCOMPARE(label, prompt);
     QVERIFY(labelWhole);
+    // A prompt that scrolls reads as the box's text: no frame of its own around it.
+    for (QFrame::Shape frame : scrollFrames)
+        QCOMPARE(frame, QFrame::NoFrame);
     QVERIFY2(screen.contains(box), qPrintable(u"the box is %1 x %2 px on a screen of %3 x %4"_s.arg(box.width())
                                                   .arg(box.height()).arg(screen.width()).arg(screen.height())));
     QCOMPARE(buttons.size(), 2);

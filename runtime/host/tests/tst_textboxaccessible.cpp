@@ -38,6 +38,8 @@ private slots:
         reading->attributes(offset, &start, &end);
         QCOMPARE(start, 0);
         QCOMPARE(end, text.size());
+        // A magnifier finds each character on the screen, and none past the last.
+        QCOMPARE(reading->characterRect(offset).isEmpty(), offset >= text.size());
     }
 
     void caretAndSelectionAsShown()

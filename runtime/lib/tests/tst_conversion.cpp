@@ -339,6 +339,10 @@ void ConversionTest::nonFiniteToText()
     QVERIFY(error);
     QCOMPARE(error->number(), 6);
     QCOMPARE(error->detail(), QStringLiteral("Число NaN нельзя записать текстом"));
+    // A date value outside the calendar has no text either.
+    const auto beyond = raised([] { rt::toText(rt::DateValue(rt::DateValue::maximumSerial + 1)); });
+    QVERIFY(beyond);
+    QCOMPARE(beyond->number(), 6);
 }
 
 void ConversionTest::toDate_data()
@@ -391,6 +395,9 @@ void ConversionTest::toDate_data()
     refused("two fields", russian() ? "21.12" : "12/21");
     refused("year before 100", "0099-01-01");
     refused("number", "45647");
+    refused("no minutes after the colon", "10:");
+    refused("three-digit minutes", "10:300");
+    refused("two months by name", russian() ? QStringLiteral("декабря января 2024") : "December January 2024");
 }
 
 void ConversionTest::toDate()

@@ -2,13 +2,16 @@
 
 #include "components/spreadsheet/engine/cellentry.h"
 #include "components/spreadsheet/engine/goalseek.h"
+#include "components/spreadsheet/engine/rootfinder.h"
 #include "components/spreadsheet/engine/sheet.h"
 #include "runtime/lib/conversion.h"
 #include "runtime/lib/finance.h"
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -112,6 +115,8 @@ private slots:
     void admittedLoansSweep();
     void otherFormulas_data();
     void otherFormulas();
+    void searchReport_data();
+    void searchReport();
 };
 
 void TestGoalSeek::initTestCase_data()
@@ -496,6 +501,52 @@ void TestGoalSeek::otherFormulas()
              qPrintable(u"A1 = %1, B1 = %2"_s.arg(x, 0, 'g', 17).arg(value, 0, 'g', 17)));
     QVERIFY2(std::abs(x - solution) <= 1e-4 * std::max(1.0, std::abs(solution)),
              qPrintable(u"A1 = %1"_s.arg(x, 0, 'g', 17)));
+}
+
+void TestGoalSeek::searchReport_data()
+{
+    QTest::addColumn<int>("objective");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<bool>("bracketed");
+    QTest::addColumn<bool>("closedIn");
+    QTest::newRow("sign change closed in on") << 0 << 0.0 << true << true << true;
+    QTest::newRow("no sign change") << 1 << 3.0 << false << false << false;
+    QTest::newRow("exact zero at the start") << 2 << 0.0 << true << true << false;
+}
+
+// What a search says besides its solution: the sign change it closed in on, and how many
+// of its evaluations went into finding that change.
+void TestGoalSeek::searchReport()
+{
+    QFETCH(int, objective);
+    QFETCH(double, start);
+    QFETCH(bool, found);
+    QFETCH(bool, bracketed);
+    QFETCH(bool, closedIn);
+
+    const std::array<std::function<double(double)>, 3> objectives{
+        [](double x) { return std::exp(x) - 5; },
+        [](double x) { return x * x + 1; },
+        [](double x) { return x; },
+    };
+    const auto& f = objectives[objective];
+    const spreadsheet::RootSearch search
+        = spreadsheet::findRoot([&](double x) { return std::optional<double>(f(x)); }, start, 1e-12, 100);
+    QCOMPARE(search.found, found);
+    QCOMPARE(search.bracketed, bracketed);
+    QVERIFY(search.evaluations > 0);
+    if (closedIn)
+        QVERIFY2(search.bracketingEvaluations > 0 && search.bracketingEvaluations < search.evaluations,
+                 qPrintable(u"%1 of %2"_s.arg(search.bracketingEvaluations).arg(search.evaluations)));
+    else
+        QCOMPARE(search.bracketingEvaluations, search.evaluations);
+    if (bracketed) {
+        QVERIFY(search.low <= search.x && search.x <= search.high);
+        QCOMPARE(search.gLow, f(search.low));
+        QCOMPARE(search.gHigh, f(search.high));
+        QVERIFY(search.gLow <= 0 && search.gHigh >= 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGoalSeek)
