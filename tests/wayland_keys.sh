@@ -39,11 +39,12 @@ answer() {
   shift 4
   env -u DISPLAY LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$box_answer" "$kind" >"$out" 2>"$err" & pid=$!
-  # The box's toplevel, from its protocol log; picture_check types into it once the
-  # compositor has given it the keyboard, and checks that the keys arrived.
+  # The box's toplevel, the one its title is set on, from its protocol log; picture_check
+  # types into it once the compositor has given it the keyboard, and checks that the keys
+  # arrived.
   local toplevel=
-  for _ in $(seq 600); do
-    toplevel=$(grep -a -o 'get_toplevel(new id xdg_toplevel@[0-9]*)' "$err" | tail -n 1 | grep -o 'xdg_toplevel@[0-9]*')
+  for _ in $(seq 1200); do
+    toplevel=$(grep -a -o 'xdg_toplevel@[0-9]*\.set_title(' "$err" | tail -n 1 | grep -o 'xdg_toplevel@[0-9]*')
     [ -n "$toplevel" ] && break; sleep 0.1
   done
   local on=(--log "$err" --toplevel "$toplevel" --compositor "$compositor")
