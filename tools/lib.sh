@@ -5,6 +5,7 @@
 #   suite_private_runtime     a private XDG_RUNTIME_DIR for the script's lifetime
 #   suite_private_desktop N   a private home, configuration and runtime folder; $private
 #   suite_helper PID          a process the script started, ended when it exits
+#   suite_end_process PID     ends a process, by force after 10 s
 #   suite_with_xvfb ARGS...   tools/with_xvfb.sh ARGS...: COMMAND on a virtual X server
 suite_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -51,7 +52,18 @@ suite_private_desktop() {
 # suite_helper PID: a server or program the script started in the background (a window
 # manager, a compositor, a screen reader), ended and waited for when the script exits.
 suite_helper() {
-  suite_on_exit "kill $1 2>/dev/null; wait $1 2>/dev/null"
+  suite_on_exit "suite_end_process $1"
+}
+
+# suite_end_process PID: asks the process to end, and makes it after 10 s: a helper that hangs
+# in its own shutdown (a screen reader waiting on a program that is gone) must not hold the
+# script.
+suite_end_process() {
+  kill "$1" 2>/dev/null || return 0
+  local _
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
 }
 
 # suite_with_xvfb [-s WIDTHxHEIGHTxDEPTH] COMMAND...: COMMAND on a virtual X server of its own,

@@ -93,7 +93,7 @@ start() {  # start PROGRAM : starts it and waits for its window
   # The window is presented once its first field has the focus.
   hear "$program: its window" "$(xdotool getwindowname "$window")"
 }
-stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+stop() { suite_end_process "$pid"; }
 
 step() {  # step KEYS... : real key presses, only while the program's window has the keyboard
   heard_from=$(($(wc -l <"$spoken") + 1))
@@ -128,8 +128,8 @@ if start deprecalc; then
   hear "deprecalc: a field holding 10000, on focus" "'10000 selected."
   step Return
   hear "deprecalc: the result after Enter" "1800,00"
-  stop
 fi
+stop
 
 if start marginrate; then
   typed 12; step Tab; typed 1000; step Tab; typed 100; step Tab; typed 1
@@ -137,8 +137,8 @@ if start marginrate; then
   step space
   hear "marginrate: the present value after Вычислить" "1125,51"
   hear "marginrate: the marginal rate after Вычислить" "2,92%"
-  stop
 fi
+stop
 
 if start daycount; then
   # A day picked in the calendar: the count follows at the next tick.
@@ -151,14 +151,14 @@ if start daycount; then
   hear "daycount: the next day, by its date" "четверг, 19 мая 1960 г."
   step space
   hear "daycount: the day count after a day is picked" "прошло"
-  stop
 fi
+stop
 
 if start weekspin; then
   step Up
   hear "weekspin: the weekday after a step" "Вторник"
-  stop
 fi
+stop
 
 echo "screen_reader.sh: $passed heard, $failed not; Orca's log: $spoken"
 [ "$failed" -eq 0 ]
