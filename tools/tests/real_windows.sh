@@ -69,8 +69,11 @@ case $desktop in
     # seat with a keyboard, which xdotool drives (Qt 6.4's Wayland plugin crashes drawing a
     # focused text field's cursor when the compositor has no seat). --debug lets
     # weston-screenshooter take pictures of its output.
+    # No on-screen keyboard: Weston's own (weston-keyboard) takes the keys of a focused text
+    # field, as text rather than key events, and the field loses the keyboard.
+    printf '[input-method]\npath=\n' >"$private/weston.ini"
     export WAYLAND_DISPLAY=real-windows-$$
-    weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --no-config \
+    weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --config="$private/weston.ini" \
       --width=1280 --height=1024 --debug --log="$logs/weston.log" >/dev/null 2>&1 & suite_helper $!
     for _ in $(seq $((wait_bound * 10))); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] ||
