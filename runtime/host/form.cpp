@@ -56,10 +56,39 @@ Form::Form(double clientWidth, double clientHeight)
     setObjectName(QStringLiteral("Form1"));
     caption_ = QStringLiteral("Form1");
     setWindowTitle(caption_);
-    // A form keeps a font of its own, whatever the desktop's size: the form descriptions'
-    // captions and the printed lines are laid out for it.
-    setFont(formFont(font()));
     resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
+}
+
+bool Form::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::PolishRequest:
+        // Qt polishes a new widget at the first turn of the event loop. A form still hidden
+        // then, as when its program shows a box first, is polished as it is shown instead.
+        if (!isVisible())
+            return true;
+        break;
+    case QEvent::Polish:
+        // Before the style polishes the form and then its controls, so that each is polished
+        // in the form's font.
+        useFormFont();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Form::useFormFont()
+{
+    // A form keeps a font of its own, whatever the desktop's size: the form descriptions'
+    // captions and the printed lines are laid out for it. It is chosen when the form is first
+    // polished or prints, not as it is made: a program that shows a box first paints the box,
+    // in the desktop's font, without measuring a font it does not show yet.
+    if (fontChosen_)
+        return;
+    fontChosen_ = true;
+    setFont(formFont(font()));
 }
 
 void Form::changeEvent(QEvent* event)
@@ -224,6 +253,7 @@ void Form::keyPressEvent(QKeyEvent* event)
 void Form::Print(const QString& text)
 {
     touch();
+    useFormFont();
     print_.print(text);
 }
 

@@ -140,9 +140,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void load() const;
+    void useFormFont();
     // The shapes and lines, children of the form, in the order added: the form paints them.
     QList<GraphicalControl*> graphicalControls() const;
 
@@ -152,6 +154,7 @@ private:
     mutable bool loaded_ = false;
     bool unloaded_ = false;
     bool shownOnce_ = false;
+    bool fontChosen_ = false;
     OuterSize* outerSize_;
     PrintSurface print_;
     FormScale scale_;  // over the client area it was set for; scale() follows the window

@@ -9,6 +9,7 @@
 #include "runtime/host/shape.h"
 #include "runtime/host/textbox.h"
 #include "runtime/host/timer.h"
+#include "runtime/host/twips.h"
 #include "runtime/lib/error.h"
 #include "runtime/testing/scripteddialogs.h"
 
@@ -141,6 +142,8 @@ private slots:
     void unloadStopsTimersAndEnds();
     void formFontSize_data();
     void formFontSize();
+    void formFontWhereFirstNeeded_data();
+    void formFontWhereFirstNeeded();
     void timerFollowsEnabledAndInterval();
 };
 
@@ -386,6 +389,7 @@ void FormTest::printKeepsLines()
 void FormTest::printTabsLineUpNamedFormats()
 {
     SampleForm form(false);
+    form.start();
     const QFontMetricsF metrics(form.font());
     const QStringList lines{u"General Number\t1"_s, u"Currency\t1"_s,   u"Fixed\t\t1"_s,      u"Standard\t1"_s,
                             u"Percent\t\t1"_s,      u"Scientific\t1"_s, u"Yes/No\t\t1"_s,     u"True/False\t1"_s,
@@ -530,6 +534,39 @@ void FormTest::formFontSize()
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.family(), desktop.family());
     QCOMPARE(rt::formFont(desktop).pixelSize(), pixels);
+}
+
+void FormTest::formFontWhereFirstNeeded_data()
+{
+    QTest::addColumn<bool>("boxFirst");
+    QTest::addColumn<bool>("printFirst");
+    QTest::newRow("shown at once") << false << false;
+    QTest::newRow("shown after a box, the event loop turning while the form is hidden") << true << false;
+    QTest::newRow("printed on before it is shown") << false << true;
+    QTest::newRow("printed on while a box shows") << true << true;
+}
+
+// The form's font is chosen when it is first polished or printed on, not as it is made; its
+// controls and its printed lines are in it however the program starts.
+void FormTest::formFontWhereFirstNeeded()
+{
+    QFETCH(bool, boxFirst);
+    QFETCH(bool, printFirst);
+    const QFont chosen = rt::formFont(QApplication::font());
+    SampleForm form(false);
+    if (boxFirst)
+        QVERIFY(drainPostedEvents());
+    if (printFirst) {
+        form.Print(u"One"_s);
+        form.Print(u"Two"_s);
+    }
+    form.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.font().pixelSize(), chosen.pixelSize());
+    QCOMPARE(form.Label1->font().pixelSize(), chosen.pixelSize());
+    QCOMPARE(form.Command1->font().pixelSize(), chosen.pixelSize());
+    if (printFirst)
+        QCOMPARE(form.CurrentY(), 2 * rt::pixelsToTwips(QFontMetricsF(chosen).lineSpacing()));
 }
 
 void FormTest::timerFollowsEnabledAndInterval()
