@@ -37,10 +37,10 @@ constexpr NamedEntry namedFormats[] = {
 
 Named namedFormat(QStringView name)
 {
-    // Programs spell the names as listed; the exact comparison is a plain memory compare,
-    // the case-insensitive one folds every character.
+    // Programs spell the names as listed: only an entry of the name's length and first letter
+    // is compared whole, as memory; the case-insensitive comparison folds every character.
     for (const NamedEntry& entry : namedFormats) {
-        if (entry.name == name)
+        if (entry.name.size() == name.size() && entry.name.front() == name.front() && entry.name == name)
             return entry.format;
     }
     for (const NamedEntry& entry : namedFormats) {

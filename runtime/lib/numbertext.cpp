@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace rt {
@@ -103,7 +104,13 @@ Digits digitsToRound(double value, int lastKept)
 // Kept to `count` significant digits, halves away from zero, trailing zeros dropped.
 Digits significantDigits(double value, int count)
 {
-    const Digits shortest = shortestDigits(value);
+    Digits shortest = shortestDigits(value);
+    // A normal double's text of at most 15 significant digits reads back as the double and the
+    // double as it (DBL_DIG), so where the shortest one has no more than `count` <= 15 they are
+    // the value's to that many, without its exact digits. A subnormal has fewer bits for them.
+    if (std::isnormal(value) && count <= std::numeric_limits<double>::digits10
+        && int(shortest.digits.size()) <= count)
+        return shortest;
     Digits d = digitsToRound(value, shortest, shortest.pointPosition - count);
     if (int(d.digits.size()) > count) {
         const bool up = d.digits[size_t(count)] >= '5';
