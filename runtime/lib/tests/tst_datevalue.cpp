@@ -18,6 +18,7 @@ private slots:
     void knownSerials_data();
     void knownSerials();
     void momentsRoundTripToTheMillisecond();
+    void momentElsewhereIsItsLocalTime();
     void roundingToTheMillisecond_data();
     void roundingToTheMillisecond();
     void range_data();
@@ -108,6 +109,16 @@ void DateValueTest::momentsRoundTripToTheMillisecond()
                                  + value.toDateTime().toString(Qt::ISODateWithMs)));
         }
     }
+}
+
+// A moment given in UTC or at another offset is the local time it is.
+void DateValueTest::momentElsewhereIsItsLocalTime()
+{
+    const QDateTime local(QDate(2024, 12, 21), QTime(18, 0));
+    const QDateTime utc = local.toUTC();
+    const QDateTime aside = local.toOffsetFromUtc(local.offsetFromUtc() + 5 * 3600);
+    QCOMPARE(rt::DateValue::fromDateTime(utc).serial, 45647.75);
+    QCOMPARE(rt::DateValue::fromDateTime(aside).serial, 45647.75);
 }
 
 void DateValueTest::roundingToTheMillisecond_data()
