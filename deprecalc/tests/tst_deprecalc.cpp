@@ -1,4 +1,5 @@
 #include "deprecalc/form1.h"
+#include "runtime/testing/desktoppalettes.h"
 #include "runtime/testing/scripteddialogs.h"
 
 #include <QApplication>
@@ -199,15 +200,7 @@ void DeprecalcTest::multiplicityShownAfterClicks()
 
 void DeprecalcTest::resultFieldsTakeTheFormColour_data()
 {
-    QTest::addColumn<QPalette>("desktop");
-    const QPalette plain = QApplication::palette();
-    QTest::newRow("the desktop's palette") << plain;
-    // Under some desktop themes a disabled field keeps a colour of its own: the result
-    // field and the unused period still look like the form.
-    QPalette ownDisabledBase = plain;
-    ownDisabledBase.setColor(QPalette::Window, QColor(0xe0, 0xd0, 0xc0));
-    ownDisabledBase.setColor(QPalette::Disabled, QPalette::Base, QColor(0x20, 0x40, 0x60));
-    QTest::newRow("disabled fields of their own colour") << ownDisabledBase;
+    rt::testing::addDesktopPalettes();
 }
 
 void DeprecalcTest::resultFieldsTakeTheFormColour()
@@ -222,11 +215,9 @@ void DeprecalcTest::resultFieldsTakeTheFormColour()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
     const QColor formColour = form->property("BackColor").value<QColor>();
-    for (int n : {4, 5}) {
-        QCOMPARE(text(n)->property("BackColor").value<QColor>(), formColour);
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            QCOMPARE(text(n)->palette().color(group, QPalette::Base), formColour);
-    }
+    // The result field and the unused period look like the form.
+    for (int n : {4, 5})
+        QVERIFY(rt::testing::fieldHasColour(*text(n), formColour));
     option(2)->click();
     option(1)->click();
     QCOMPARE(text(4)->palette().color(QPalette::Disabled, QPalette::Base), formColour);

@@ -5,6 +5,7 @@
 #include "runtime/automation/registry.h"
 #include "runtime/lib/error.h"
 #include "runtime/testing/modalanswer.h"
+#include "runtime/testing/desktoppalettes.h"
 #include "runtime/testing/scripteddialogs.h"
 
 #include <QApplication>
@@ -152,15 +153,7 @@ void MarginrateTest::startState()
 
 void MarginrateTest::resultFieldsTakeTheFormColour_data()
 {
-    QTest::addColumn<QPalette>("desktop");
-    const QPalette plain = QApplication::palette();
-    QTest::newRow("the desktop's palette") << plain;
-    // Under some desktop themes a disabled field keeps a colour of its own: the result
-    // fields still look like the form.
-    QPalette ownDisabledBase = plain;
-    ownDisabledBase.setColor(QPalette::Window, QColor(0xe0, 0xd0, 0xc0));
-    ownDisabledBase.setColor(QPalette::Disabled, QPalette::Base, QColor(0x20, 0x40, 0x60));
-    QTest::newRow("disabled fields of their own colour") << ownDisabledBase;
+    rt::testing::addDesktopPalettes();
 }
 
 void MarginrateTest::resultFieldsTakeTheFormColour()
@@ -175,11 +168,8 @@ void MarginrateTest::resultFieldsTakeTheFormColour()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
     const QColor formColour = form->property("BackColor").value<QColor>();
-    for (int n = 5; n <= 6; ++n) {
-        QCOMPARE(text(n)->property("BackColor").value<QColor>(), formColour);
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            QCOMPARE(text(n)->palette().color(group, QPalette::Base), formColour);
-    }
+    for (int n = 5; n <= 6; ++n)
+        QVERIFY(rt::testing::fieldHasColour(*text(n), formColour));
 }
 
 void MarginrateTest::tabOrder()
