@@ -3,6 +3,7 @@
 #include "runtime/lib/format.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTest>
 #include <limits>
 
@@ -31,6 +32,7 @@ private slots:
     void notANumber();
     void dateOutOfRange();
     void localeChangeTakesEffect();
+    void nativeDigits();
 
 private:
     bool russian() const { return desktop_.language() == QLocale::Russian; }
@@ -352,6 +354,16 @@ void FormatTest::localeChangeTakesEffect()
     QCOMPARE(rt::format(1234.5, u"Currency"), QStringLiteral("1.234,50\u00a0€"));
     QLocale::setDefault(desktop_);
     QCOMPARE(rt::format(1234.5, u"Standard"), here);
+}
+
+// A desktop whose digits are its own has the number formats write them.
+void FormatTest::nativeDigits()
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto restore = qScopeGuard([this] { QLocale::setDefault(desktop_); });
+    QCOMPARE(rt::format(1234.5, u"Fixed"), QStringLiteral("\u0661\u0662\u0663\u0664\u066b\u0665\u0660"));
+    QCOMPARE(rt::format(1234.5, u"General Number"), QStringLiteral("\u0661\u0662\u0663\u0664\u066b\u0665"));
+    QCOMPARE(rt::format(0.0, u"General Number"), QStringLiteral("\u0660"));
 }
 
 int main(int argc, char** argv)
