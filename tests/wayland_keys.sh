@@ -16,8 +16,9 @@ suite_private_desktop wayland-keys
 
 # Weston's X11 backend takes its keymap from the X server; the configuration says the same.
 setxkbmap -layout us,ru || { echo "wayland_keys.sh: setxkbmap failed" >&2; exit 1; }
-# No on-screen keyboard, which would take the input box's keys as text (weston-keyboard).
-printf '[keyboard]\nkeymap_layout=us,ru\n[input-method]\npath=\n' >"$private/weston.ini"
+# No on-screen keyboard, which would take the input box's keys as text (weston-keyboard); no
+# idle time and no lock screen, which would keep the keyboard from the box on a loaded machine.
+printf '[core]\nidle-time=0\n[shell]\nlocking=false\n[keyboard]\nkeymap_layout=us,ru\n[input-method]\npath=\n' >"$private/weston.ini"
 export WAYLAND_DISPLAY=wayland-keys-$$
 weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --config="$private/weston.ini" \
   --width=1024 --height=768 --log="$private/weston.log" >/dev/null 2>&1 & suite_helper $!

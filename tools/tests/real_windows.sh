@@ -70,8 +70,10 @@ case $desktop in
     # focused text field's cursor when the compositor has no seat). --debug lets
     # weston-screenshooter take pictures of its output.
     # No on-screen keyboard: Weston's own (weston-keyboard) takes the keys of a focused text
-    # field, as text rather than key events, and the field loses the keyboard.
-    printf '[input-method]\npath=\n' >"$private/weston.ini"
+    # field, as text rather than key events, and the field loses the keyboard. No idle time
+    # and no lock screen: on a loaded machine a program may wait minutes for its keys, and a
+    # locked screen keeps the keyboard from every window.
+    printf '[core]\nidle-time=0\n[shell]\nlocking=false\n[input-method]\npath=\n' >"$private/weston.ini"
     export WAYLAND_DISPLAY=real-windows-$$
     weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --config="$private/weston.ini" \
       --width=1280 --height=1024 --debug --log="$logs/weston.log" >/dev/null 2>&1 & suite_helper $!
