@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <QTimer>
+#include <new>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +14,8 @@ class DispatchTest : public QObject {
 private slots:
     void followUpRunsAfterTheHandler_data();
     void followUpRunsAfterTheHandler();
+    void failureIsReported_data();
+    void failureIsReported();
 };
 
 void DispatchTest::followUpRunsAfterTheHandler_data()
@@ -55,6 +59,33 @@ void DispatchTest::followUpRunsAfterTheHandler()
     log.clear();
     rt::dispatch(nullptr, [&] { QVERIFY(QMetaObject::invokeMethod(&timer, "timeout")); });
     QCOMPARE(log, QStringList());
+}
+
+void DispatchTest::failureIsReported_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("a run-time error") << 0 << u"sample|16|Ошибка выполнения 13: Несоответствие типа.\nТекст «x» не является числом"_s;
+    QTest::newRow("memory run out") << 1 << u"sample|16|Ошибка выполнения 7: Недостаточно памяти"_s;
+    QTest::newRow("any other exception") << 2 << u"sample|16|Ошибка выполнения 51: Внутренняя ошибка.\nbroken"_s;
+}
+
+// A handler that fails is ended with a report of its error number and text; the program
+// goes on.
+void DispatchTest::failureIsReported()
+{
+    QFETCH(int, failure);
+    QFETCH(QString, report);
+    rt::testing::ScriptedDialogs dialogs;
+    QCoreApplication::setApplicationName(u"sample"_s);
+    rt::dispatch(nullptr, [failure] {
+        if (failure == 0)
+            throw rt::RuntimeError(rt::TypeMismatch, u"Текст «x» не является числом"_s);
+        if (failure == 1)
+            throw std::bad_alloc();
+        throw std::runtime_error("broken");
+    });
+    QCOMPARE(dialogs.log(), QStringList{report});
 }
 
 QTEST_MAIN(DispatchTest)
