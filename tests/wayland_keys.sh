@@ -30,6 +30,9 @@ for _ in $(seq 100); do
   [ -n "$compositor" ] && break; sleep 0.1
 done
 [ -n "$compositor" ] || { echo "wayland_keys.sh: no Weston window" >&2; exit 1; }
+# The X focus goes to Weston's window before any box shows: gaining it later, Weston takes the
+# keyboard from the box and, on a loaded machine, may not give it back.
+xdotool windowfocus --sync "$compositor"
 
 passed=0 failed=0
 

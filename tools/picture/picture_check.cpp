@@ -297,7 +297,7 @@ public:
     {
         for (int i = 0;; ++i) {
             if (i % 10 == 0)
-                ask(i > 0);
+                ask();
             if (has())
                 return true;
             if (deadline.hasExpired())
@@ -329,17 +329,11 @@ public:
     int seen() const { return m_seen; }
 
 private:
-    // Asked again, on Wayland, the focus first goes to the root window: Weston gives its
-    // keyboard back to the surface that had it when its own window gains the X focus, and
-    // focusing a window that holds the focus already changes nothing.
-    void ask(bool again)
+    void ask()
     {
         const unsigned long id = m_o.wayland() ? m_o.compositor : m_o.window;
-        if (!id)
-            return;
-        if (again && m_o.wayland())
-            m_window.focus();  // the root window
-        run("xdotool", {"windowfocus", "--sync", QString::number(id)}, 2);
+        if (id)
+            run("xdotool", {"windowfocus", "--sync", QString::number(id)}, 2);
     }
 
     bool has() const

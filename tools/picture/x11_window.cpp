@@ -115,14 +115,6 @@ QSize X11Window::outerSize() const
     return QSize(client.width() + int(left + right), client.height() + int(top + bottom));
 }
 
-void X11Window::focus()
-{
-    if (!m_display)
-        return;
-    XSetInputFocus(m_display, m_window, RevertToPointerRoot, CurrentTime);
-    XSync(m_display, False);
-}
-
 bool X11Window::hasKeyboard() const
 {
     if (!m_display)

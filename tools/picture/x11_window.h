@@ -23,7 +23,6 @@ public:
     QSize clientSize() const;
     QSize outerSize() const;      // frame included, as _NET_FRAME_EXTENTS gives it
     bool hasKeyboard() const;     // the input focus is the window or inside it
-    void focus();                 // gives the window the input focus
 
     // Key presses delivered to the window from now on; keyPresses counts those that are not
     // of a modifier.

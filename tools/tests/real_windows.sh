@@ -87,6 +87,10 @@ case $desktop in
       [ -n "$compositor" ] && break; sleep 0.1
     done
     [ -n "$compositor" ] || { echo "real_windows.sh: no window of Weston's" >&2; exit 1; }
+    # Weston's window takes the X focus before any program starts: when it gains it later,
+    # Weston takes the keyboard from the window that has it and, on a loaded machine, may not
+    # give it back.
+    xdotool windowfocus --sync "$compositor"
     ;;
 esac
 
