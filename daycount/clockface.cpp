@@ -1,5 +1,6 @@
 #include "daycount/clockface.h"
 
+#include "runtime/host/applicationhooks.h"
 #include "runtime/host/form.h"
 #include "runtime/host/shape.h"
 #include "runtime/host/twips.h"
@@ -49,16 +50,13 @@ QAccessibleInterface* accessibleClockFace(const QString&, QObject* object)
         return new ClockFaceAccessible(face);
     return nullptr;
 }
+// Installed with the form's hooks, before any clock face is made on it.
+[[maybe_unused]] const bool accessible = rt::registerAccessibleFactory(accessibleClockFace);
 
 } // namespace
 
 ClockFace::ClockFace(rt::Form* form, const rt::Shape* face) : QWidget(form), form_(form), face_(face)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleClockFace);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     setObjectName(u"clockFace"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -3,6 +3,7 @@
 #include "components/calendar/pageaccessible.h"
 
 #include "runtime/host/announcement.h"
+#include "runtime/host/applicationhooks.h"
 #include "runtime/lib/conversion.h"
 
 #include <QAbstractItemView>
@@ -19,7 +20,7 @@ namespace {
 // while the calendar is being built.
 QWidget* withAccessiblePage(QWidget* container)
 {
-    installCalendarPageAccessible();
+    installApplicationHooks();
     return container;
 }
 

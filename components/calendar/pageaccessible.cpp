@@ -1,5 +1,7 @@
 #include "components/calendar/pageaccessible.h"
 
+#include "runtime/host/applicationhooks.h"
+
 #include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QHash>
@@ -361,16 +363,9 @@ QAccessibleInterface* pageFactory(const QString& className, QObject* object)
     return view && calendar ? new PageAccessible(view, calendar) : nullptr;
 }
 
-} // namespace
+[[maybe_unused]] const bool accessible = registerAccessibleFactory(pageFactory);
 
-void installCalendarPageAccessible()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(pageFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+} // namespace
 
 void calendarPageRenamed(QCalendarWidget* calendar)
 {

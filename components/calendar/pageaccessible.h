@@ -8,8 +8,8 @@ namespace rt {
 // headers named by their weekdays ("вторник"), each day named by its whole date in the long
 // regional format ("вторник, 19 мая 1960 г."). It replaces the item view's generic table,
 // which numbers the columns and reads the weekday names as a first row of cells; the page
-// and its model stay as they are. Installed once; answers only the pages of calendars.
-void installCalendarPageAccessible();
+// and its model stay as they are. Installed with the application's hooks
+// (rt::installApplicationHooks); answers only the pages of calendars.
 
 // Tells a screen reader that every day of `calendar`'s page has a new name, as after a page
 // turn; it reads names once and keeps them.

@@ -1,5 +1,6 @@
 #include "components/updown/updown.h"
 
+#include "runtime/host/applicationhooks.h"
 #include "runtime/host/labelpairing.h"
 
 #include <QAccessibleWidget>
@@ -72,16 +73,13 @@ QAccessibleInterface* accessibleUpDown(const QString&, QObject* object)
         return new UpDownAccessible(spin);
     return nullptr;
 }
+[[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleUpDown);
 
 } // namespace
 
 UpDown::UpDown(QWidget* container) : WindowedControl<QWidget>(container), repeat_(new QTimer(this))
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleUpDown);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    installApplicationHooks();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     connect(repeat_, &QTimer::timeout, this, &UpDown::repeatStep);

@@ -1,7 +1,7 @@
 #include "runtime/host/announcement.h"
 
 #include "runtime/host/dispatch.h"
-#include "runtime/host/form.h"
+#include "runtime/host/formhost.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -113,7 +113,7 @@ void announceAnswer(QWidget* control, const QString& text)
     if (!QAccessible::isActive() || text.isEmpty() || !control->isVisible())
         return;
     const QObject* sender = runningHandlerSender();
-    if (!sender || qobject_cast<const Form*>(sender))
+    if (!sender || formHost(sender))
         return;
     announce(control, text);
 }

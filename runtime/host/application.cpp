@@ -1,6 +1,5 @@
 #include "runtime/host/application.h"
 
-#include "runtime/host/form.h"
 #include "runtime/host/qttranslation.h"
 
 #include <QDir>
@@ -27,15 +26,6 @@ Application::Application(int& argc, char** argv, const QString& programName)
         setWindowIcon(icon);
 
     translateQtBeforeContextMenu(*this);
-}
-
-int Application::run(Form& form)
-{
-    connect(&form, &Form::unloaded, this, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.start();
-    if (form.isUnloaded())
-        return 0;
-    return exec();
 }
 
 } // namespace rt

@@ -4,8 +4,6 @@
 
 namespace rt {
 
-class Form;
-
 // The application of one program: its name (the title of message boxes given none), its
 // version, the standard dialog buttons in the desktop's language, and the run of its form.
 // Qt's application name is the installed one, formsuite-NAME, which makes the X11 window
@@ -16,7 +14,13 @@ public:
     Application(int& argc, char** argv, const QString& programName);
 
     // Starts the form (Initialize, Load, show) and runs until it unloads.
-    int run(Form& form);
+    template <class ProgramForm>
+    int run(ProgramForm& form)
+    {
+        connect(&form, &ProgramForm::unloaded, this, &QCoreApplication::quit, Qt::QueuedConnection);
+        form.start();
+        return form.isUnloaded() ? 0 : exec();
+    }
 
     // The program's own name, "deprecalc", as run() was given it.
     const QString& programName() const { return programName_; }

@@ -1,6 +1,6 @@
 #include "runtime/host/commandbutton.h"
 
-#include "runtime/host/form.h"
+#include "runtime/host/formhost.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -81,7 +81,7 @@ void CommandButton::paintEvent(QPaintEvent*)
 
 void CommandButton::clearOnSiblings(void (CommandButton::*setter)(bool))
 {
-    Form* form = hostForm(this);
+    QWidget* form = hostForm(this);
     if (!form)
         return;
     for (CommandButton* other : form->findChildren<CommandButton*>()) {

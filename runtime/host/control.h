@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/host/formtouch.h"
+#include "runtime/host/formhost.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "runtime/host/dialogs.h"
 
 #include "runtime/host/application.h"
-#include "runtime/host/form.h"
-#include "runtime/host/formkeys.h"
+#include "runtime/host/applicationhooks.h"
+#include "runtime/host/formhost.h"
 #include "runtime/host/qttranslation.h"
-#include "runtime/host/textbox.h"
+#include "runtime/host/textlength.h"
 #include "runtime/lib/error.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ QWidget* dialogParent()
     if (QWidget* window = QApplication::activeWindow())
         return window;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && qobject_cast<Form*>(widget))
+        if (widget->isVisible() && formHost(widget))
             return widget;
     }
     return nullptr;
@@ -226,7 +226,7 @@ class QtDialogs final : public DialogService {
 public:
     int messageBox(const QString& prompt, int style, const QString& title) override
     {
-        FormKeys::watchAltChords();
+        installApplicationHooks();
         translateQt();
         MessageBox box(iconFor(style), title, prompt, QMessageBox::NoButton, dialogParent());
         box.setTextFormat(Qt::PlainText);
@@ -252,7 +252,7 @@ public:
 
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        FormKeys::watchAltChords();
+        installApplicationHooks();
         translateQt();
         QInputDialog dialog(dialogParent());
         dialog.setWindowTitle(title);
@@ -260,7 +260,7 @@ public:
         dialog.setTextValue(QString());
         // The field holds as much as a form's text field, not Qt's 32767 characters.
         if (auto* field = dialog.findChild<QLineEdit*>())
-            field->setMaxLength(TextBox::MaximumLength);
+            field->setMaxLength(TextMaximumLength);
         dialog.setTextValue(defaultText);
         if (auto* label = dialog.findChild<QLabel*>())
             fitPrompt(dialog, label);

@@ -1,5 +1,6 @@
 #include "runtime/host/form.h"
 
+#include "runtime/host/applicationhooks.h"
 #include "runtime/host/formfont.h"
 #include "runtime/host/graphicalcontrol.h"
 #include "runtime/host/outersize.h"
@@ -30,29 +31,14 @@ QAccessibleInterface* accessibleForm(const QString&, QObject* object)
         return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
-
-// What the application watches for its forms from the first one shown: the frames that the
-// window manager announces, for the outer sizes, and the Alt chords in every keyboard layout.
-void watchForForms()
-{
-    static bool watching = false;
-    if (watching)
-        return;
-    watching = true;
-    OuterSize::watchFrames();
-    FormKeys::watchAltChords();
-}
+[[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleForm);
 
 } // namespace
 
 Form::Form(double clientWidth, double clientHeight)
     : outerSize_(new OuterSize(this)), print_(this), keys_(this)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleForm);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    installApplicationHooks();
     setObjectName(QStringLiteral("Form1"));
     caption_ = QStringLiteral("Form1");
     setWindowTitle(caption_);
@@ -240,7 +226,6 @@ void Form::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    watchForForms();
     keys_.arrange();
 }
 

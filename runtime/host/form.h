@@ -2,6 +2,7 @@
 
 #include "runtime/host/control.h"
 #include "runtime/host/dispatch.h"
+#include "runtime/host/formhost.h"
 #include "runtime/host/formkeys.h"
 #include "runtime/host/formscale.h"
 #include "runtime/host/printsurface.h"
@@ -23,7 +24,7 @@ class OuterSize;
 // each control with add<>() and connects each handled event with on(). Then start() runs
 // Initialize; the first touch of the form or a control (within Initialize, or right after
 // it) runs Load; then the form is shown. Unloading it ends the program.
-class Form : public QWidget {
+class Form : public QWidget, public FormHost {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(double Width READ Width WRITE setWidth)
@@ -77,17 +78,17 @@ public:
     // Without a scale the units are twips.
     void Scale(double x1, double y1, double x2, double y2);
     // The form's units and the twips of its client area, as the window is now.
-    FormScale scale() const;
+    FormScale scale() const final;
 
     // What the keys do on this form.
-    const FormKeys& keys() const { return keys_; }
+    const FormKeys& keys() const final { return keys_; }
 
     bool isLoaded() const { return loaded_; }
     bool isUnloaded() const { return unloaded_; }
     // Loads the form if the description is over and it has not loaded yet. Every property
     // read or write and every method of the form and its controls calls it first; reads
     // are const, so the load state is mutable and Load is a const signal.
-    void touch() const;
+    void touch() const final;
 
 
 signals:

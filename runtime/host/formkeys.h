@@ -11,16 +11,12 @@ namespace rt {
 class CommandButton;
 class Control;
 
-// What the keys do on a form.
+// What the keys do on one form.
 //
 // Tab follows the tab indexes, and the focus starts at the first control in that order that
 // can take it. A plain window gets no help from Qt with Enter and Esc: Enter clicks the
-// focused button, or else the Default button; Esc clicks the Cancel button. An accelerator
-// ("&" in a caption) fires from its physical key: the key's letter in the active layout or in
-// any other layout of the desktop's keyboard. A button's accelerator presses it (selects an
-// option button); a label's or a frame's sends the focus on to the next control in tab order
-// that can take it, as the form stands at that moment. An Alt chord that fires none types
-// nothing. The runtime's message and input boxes follow the same rule for their buttons.
+// focused button, or else the Default button; Esc clicks the Cancel button. Accelerators are
+// the application's (rt::fireAccelerator, rt::AltChords).
 class FormKeys {
 public:
     explicit FormKeys(QWidget* form);
@@ -33,15 +29,9 @@ public:
 
     // Enter and Esc: true when a button took the key.
     bool press(QKeyEvent* event) const;
-    // What the accelerator of `control` does.
-    void fire(QWidget* control) const;
     // The control that the focus goes to from `control` by Tab: the next in tab order that
     // can take it, round to the first; null when none can.
     QWidget* nextInTabOrder(const QWidget* control) const;
-
-    // Watches the Alt chords of every form and box of the application, once: Qt matches the
-    // accelerators against the active layout only.
-    static void watchAltChords();
 
 private:
     void applyTabOrder();

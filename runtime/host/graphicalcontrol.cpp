@@ -1,16 +1,20 @@
 #include "runtime/host/graphicalcontrol.h"
 
-#include "runtime/host/form.h"
+#include "runtime/host/formhost.h"
+#include "runtime/host/twips.h"
+
+#include <QWidget>
 
 namespace rt {
 
-GraphicalControl::GraphicalControl(Form* form) : QObject(form), form_(form)
+GraphicalControl::GraphicalControl(QWidget* form) : QObject(form), form_(form), host_(formHost(form))
 {
 }
 
 void GraphicalControl::touch() const
 {
-    form_->touch();
+    if (host_)
+        host_->touch();
 }
 
 void GraphicalControl::repaint(const QRectF& pixels) const
@@ -18,14 +22,19 @@ void GraphicalControl::repaint(const QRectF& pixels) const
     form_->update(pixels.toAlignedRect());
 }
 
+FormScale GraphicalControl::scale() const
+{
+    return host_ ? host_->scale() : FormScale();
+}
+
 QPointF GraphicalControl::toPixels(QPointF units) const
 {
-    return form_->scale().toTwips(units) / TwipsPerPixel;
+    return scale().toTwips(units) / TwipsPerPixel;
 }
 
 QSizeF GraphicalControl::toPixels(QSizeF units) const
 {
-    return form_->scale().toTwips(units) / TwipsPerPixel;
+    return scale().toTwips(units) / TwipsPerPixel;
 }
 
 } // namespace rt

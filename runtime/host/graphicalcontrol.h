@@ -6,10 +6,12 @@
 #include <functional>
 
 class QPainter;
+class QWidget;
 
 namespace rt {
 
-class Form;
+class FormHost;
+class FormScale;
 
 // A control without a window of its own (a shape or a line): the form paints it, below
 // the windowed controls, and it is placed in the form's units (twips unless the form has
@@ -19,7 +21,8 @@ class Form;
 class GraphicalControl : public QObject {
     Q_OBJECT
 public:
-    explicit GraphicalControl(Form* form);
+    // form: the form that hosts it.
+    explicit GraphicalControl(QWidget* form);
 
     virtual void paint(QPainter& painter) const = 0;
     // The form's units change: `point` and `size` turn old units into new ones.
@@ -27,7 +30,7 @@ public:
                            const std::function<QSizeF(QSizeF)>& size) = 0;
 
 protected:
-    Form* form() const { return form_; }
+    QWidget* form() const { return form_; }
     void touch() const;
     // Repaints the part of the form that a change of the control covers.
     void repaint(const QRectF& pixels) const;
@@ -36,7 +39,10 @@ protected:
     QSizeF toPixels(QSizeF units) const;
 
 private:
-    Form* form_;
+    FormScale scale() const;
+
+    QWidget* form_;
+    const FormHost* host_;
 };
 
 } // namespace rt

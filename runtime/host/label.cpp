@@ -1,8 +1,8 @@
 #include "runtime/host/label.h"
 
+#include "runtime/host/accelerators.h"
 #include "runtime/host/announcement.h"
-#include "runtime/host/form.h"
-
+#include "runtime/host/formhost.h"
 #include "runtime/lib/error.h"
 
 #include <QEvent>
@@ -46,8 +46,8 @@ void Label::setCaption(const QString& caption)
 bool Label::event(QEvent* event)
 {
     if (event->type() == QEvent::Shortcut) {
-        if (const Form* form = hostForm(this)) {
-            form->keys().fire(this);
+        if (hostForm(this)) {
+            fireAccelerator(this);
             return true;
         }
     }

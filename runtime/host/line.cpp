@@ -1,9 +1,9 @@
 #include "runtime/host/line.h"
 
-#include "runtime/host/form.h"
 #include "runtime/lib/error.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <cmath>
 
 namespace rt {
@@ -17,7 +17,7 @@ double single(double value)
 
 } // namespace
 
-Line::Line(Form* form, double x1, double y1, double x2, double y2)
+Line::Line(QWidget* form, double x1, double y1, double x2, double y2)
     : GraphicalControl(form), units_(single(x1), single(y1), single(x2), single(y2))
 {
 }

@@ -19,7 +19,7 @@ class Line : public GraphicalControl {
 
 public:
     // The description's coordinates, in twips.
-    Line(Form* form, double x1, double y1, double x2, double y2);
+    Line(QWidget* form, double x1, double y1, double x2, double y2);
 
     double X1() const;
     double Y1() const;

@@ -1,9 +1,9 @@
 #include "runtime/host/shape.h"
 
-#include "runtime/host/form.h"
 #include "runtime/lib/error.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <cmath>
 
 namespace rt {
@@ -24,7 +24,7 @@ double single(double value)
 
 } // namespace
 
-Shape::Shape(Form* form, double left, double top, double width, double height)
+Shape::Shape(QWidget* form, double left, double top, double width, double height)
     : GraphicalControl(form), units_(single(left), single(top), single(width), single(height))
 {
 }

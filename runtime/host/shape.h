@@ -25,7 +25,7 @@ public:
     enum Border { Transparent, Solid, Dash, Dot, DashDot, DashDotDot, InsideSolid };
 
     // The description's place, in twips.
-    Shape(Form* form, double left, double top, double width, double height);
+    Shape(QWidget* form, double left, double top, double width, double height);
 
     int shapeKind() const;
     void setShape(int kind);

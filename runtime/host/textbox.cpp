@@ -1,20 +1,26 @@
 #include "runtime/host/textbox.h"
 
 #include "runtime/host/announcement.h"
-#include "runtime/host/dispatch.h"
+#include "runtime/host/applicationhooks.h"
 #include "runtime/host/textboxaccessible.h"
-
-#include <QAccessible>
 
 namespace rt {
 
+namespace {
+
+QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
+{
+    if (auto* box = qobject_cast<TextBox*>(object))
+        return textBoxAccessible(box);
+    return nullptr;
+}
+[[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleTextBox);
+
+} // namespace
+
 TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleTextBox);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    installApplicationHooks();
     setMaxLength(MaximumLength);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

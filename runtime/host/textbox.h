@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/host/textlength.h"
 #include "runtime/host/windowedcontrol.h"
 
 #include <QColor>
@@ -22,9 +23,7 @@ class TextBox : public WindowedControl<QLineEdit> {
     Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
 
 public:
-    // Room for the longest text the programs accept and more, so that over-long input reaches
-    // the program and gets its message instead of being cut silently.
-    static constexpr int MaximumLength = 1 << 20;
+    static constexpr int MaximumLength = TextMaximumLength;
 
     explicit TextBox(QWidget* container);
 

@@ -1,9 +1,8 @@
 #include "runtime/host/textboxaccessible.h"
 
-#include "runtime/host/textbox.h"
-
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -13,11 +12,11 @@ namespace {
 
 class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText)
+    explicit TextBoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText)
     {
     }
 
-    TextBox* box() const { return static_cast<TextBox*>(widget()); }
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -137,11 +136,9 @@ private:
 
 } // namespace
 
-QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
+QAccessibleInterface* textBoxAccessible(QLineEdit* box)
 {
-    if (auto* box = qobject_cast<TextBox*>(object))
-        return new TextBoxAccessible(box);
-    return nullptr;
+    return new TextBoxAccessible(box);
 }
 
 } // namespace rt

@@ -1,12 +1,13 @@
 #include "runtime/host/timer.h"
 
-#include "runtime/host/form.h"
-#include "runtime/host/formtouch.h"
+#include "runtime/host/formhost.h"
 #include "runtime/lib/error.h"
+
+#include <QWidget>
 
 namespace rt {
 
-Timer::Timer(Form* form) : QTimer(form)
+Timer::Timer(QWidget* form) : QTimer(form)
 {
     setTimerType(Qt::PreciseTimer);
 }

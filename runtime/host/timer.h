@@ -2,9 +2,9 @@
 
 #include <QTimer>
 
-namespace rt {
+class QWidget;
 
-class Form;
+namespace rt {
 
 // Raises its tick (QTimer::timeout) every Interval milliseconds while Enabled; an
 // Interval of 0 raises none.
@@ -14,7 +14,8 @@ class Timer : public QTimer {
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
 
 public:
-    explicit Timer(Form* form);
+    // form: the form that hosts it.
+    explicit Timer(QWidget* form);
 
     int Interval() const;
     // 0 to 65535 milliseconds.

@@ -1,7 +1,7 @@
 #include "runtime/host/waylandkeys.h"
 
 #include "runtime/host/systemlibrary.h"
-#include "runtime/host/xkbkeys.h"
+#include "runtime/host/xkbcontext.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

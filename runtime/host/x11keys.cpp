@@ -1,7 +1,7 @@
 #include "runtime/host/x11keys.h"
 
 #include "runtime/host/systemlibrary.h"
-#include "runtime/host/xkbkeys.h"
+#include "runtime/host/xkbcontext.h"
 
 #include <QGuiApplication>
 #include <xkbcommon/xkbcommon-x11.h>

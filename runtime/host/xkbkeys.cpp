@@ -23,14 +23,6 @@ QChar characterOf(xkb_keysym_t keysym)
 
 } // namespace
 
-xkb_context* xkbContext()
-{
-    // The keymaps come whole from the server, so no include path or environment is read.
-    static xkb_context* context =
-        xkb_context_new(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
-    return context;
-}
-
 QList<QChar> charactersOfKey(xkb_keymap* keymap, quint32 keycode)
 {
     QList<QChar> characters;

@@ -2,7 +2,6 @@
 
 #include <QList>
 
-struct xkb_context;
 struct xkb_keymap;
 
 namespace rt {
@@ -14,8 +13,5 @@ QList<QChar> charactersOfKey(quint32 keycode);
 
 // The same, read from `keymap`.
 QList<QChar> charactersOfKey(xkb_keymap* keymap, quint32 keycode);
-
-// The context the runtime's keymaps are made in.
-xkb_context* xkbContext();
 
 } // namespace rt
