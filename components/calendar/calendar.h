@@ -26,13 +26,7 @@ namespace rt {
 class Calendar : public WindowedControl<QCalendarWidget> {
     Q_OBJECT
     Q_PROPERTY(QVariant Value READ Value WRITE setValue)
-    Q_PROPERTY(double Left READ Left WRITE setLeft)
-    Q_PROPERTY(double Top READ Top WRITE setTop)
-    Q_PROPERTY(double Width READ Width WRITE setWidth)
-    Q_PROPERTY(double Height READ Height WRITE setHeight)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+    RT_WINDOWED_CONTROL_PROPERTIES
 
 public:
     explicit Calendar(QWidget* container);

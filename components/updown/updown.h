@@ -23,13 +23,7 @@ class UpDown : public WindowedControl<QWidget> {
     Q_PROPERTY(int Min READ Min WRITE setMin)
     Q_PROPERTY(int Max READ Max WRITE setMax)
     Q_PROPERTY(int Value READ Value WRITE setValue)
-    Q_PROPERTY(double Left READ Left WRITE setLeft)
-    Q_PROPERTY(double Top READ Top WRITE setTop)
-    Q_PROPERTY(double Width READ Width WRITE setWidth)
-    Q_PROPERTY(double Height READ Height WRITE setHeight)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+    RT_WINDOWED_CONTROL_PROPERTIES
 
 public:
     explicit UpDown(QWidget* container);

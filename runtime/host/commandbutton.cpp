@@ -7,7 +7,7 @@
 
 namespace rt {
 
-CommandButton::CommandButton(QWidget* container) : WindowedControl<QPushButton>(container)
+CommandButton::CommandButton(QWidget* container) : CaptionedControl<QPushButton>(container)
 {
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
@@ -15,20 +15,7 @@ CommandButton::CommandButton(QWidget* container) : WindowedControl<QPushButton>(
 
 void CommandButton::describeDefaults()
 {
-    QPushButton::setText(objectName());
-}
-
-QString CommandButton::Caption() const
-{
-    touch();
-    return text();
-}
-
-void CommandButton::setCaption(const QString& caption)
-{
-    touch();
-    if (caption != text())
-        QPushButton::setText(caption);
+    describeCaption(objectName());
 }
 
 bool CommandButton::Default() const

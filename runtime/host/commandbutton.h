@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/host/windowedcontrol.h"
+#include "runtime/host/captionedcontrol.h"
 
 #include <QPushButton>
 
@@ -9,24 +9,16 @@ namespace rt {
 // A push button. "&" in the caption marks its accelerator (Alt+letter). A caption wider
 // than the button wraps at word boundaries. The form clicks the Default button on Enter
 // and the Cancel button on Esc.
-class CommandButton : public WindowedControl<QPushButton> {
+class CommandButton : public CaptionedControl<QPushButton> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool Default READ Default WRITE setDefault)
     Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel)
-    Q_PROPERTY(double Left READ Left WRITE setLeft)
-    Q_PROPERTY(double Top READ Top WRITE setTop)
-    Q_PROPERTY(double Width READ Width WRITE setWidth)
-    Q_PROPERTY(double Height READ Height WRITE setHeight)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+    RT_WINDOWED_CONTROL_PROPERTIES
 
 public:
     explicit CommandButton(QWidget* container);
 
-    QString Caption() const;
-    void setCaption(const QString& caption);
     bool Default() const;
     // One Default and one Cancel button a form: setting either clears it on the others.
     void setDefault(bool isDefault);

@@ -173,6 +173,15 @@ protected:
             fitText();
     }
 
+    bool event(QEvent* event) override
+    {
+        // Qt's box sets its size again, by its own rule, on each change of its layout; one that
+        // holds a long text view keeps the size fitText gave it.
+        if (event->type() == QEvent::LayoutRequest && longText_)
+            return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
+
 private:
     void fitText()
     {
@@ -187,15 +196,15 @@ private:
             return;
         int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
         grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
-        // As wide as two thirds of the screen, within the limit Qt keeps a message box's width
-        // to (the whole screen below 1024 px, else 480 px less, at most 1000): the box sets its
-        // width again on each change of its layout.
+        // As wide as two thirds of the screen, and no wider than the widest of the other boxes:
+        // the whole screen up to 1024 px, 480 px less above, at most 1000 px.
         const QRect area = shownOn->availableGeometry();
         const int widest = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
         const int besideText = width() - label->width();
         QTextEdit* view = longTextView(*label, std::max(label->width(), std::min(room.width(), widest - besideText)),
                                        room.height(), this);
         grid->addWidget(view, row, column, rowSpan, columnSpan);
+        longText_ = true;
         label->hide();
         view->show();  // now, not when the layout would show it: the layout counts only shown widgets
         const QSize frame = frameGeometry().size() - geometry().size();
@@ -220,6 +229,7 @@ private:
     }
 
     bool fitted_ = false;
+    bool longText_ = false;
 };
 
 class QtDialogs final : public DialogService {

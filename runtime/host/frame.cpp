@@ -2,27 +2,14 @@
 
 namespace rt {
 
-Frame::Frame(QWidget* container) : WindowedControl<QGroupBox>(container)
+Frame::Frame(QWidget* container) : CaptionedControl<QGroupBox>(container)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
 void Frame::describeDefaults()
 {
-    setTitle(objectName());
-}
-
-QString Frame::Caption() const
-{
-    touch();
-    return title();
-}
-
-void Frame::setCaption(const QString& caption)
-{
-    touch();
-    if (caption != title())
-        setTitle(caption);
+    describeCaption(objectName());
 }
 
 } // namespace rt

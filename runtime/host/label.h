@@ -12,13 +12,7 @@ class Label : public WindowedControl<QLabel> {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
-    Q_PROPERTY(double Left READ Left WRITE setLeft)
-    Q_PROPERTY(double Top READ Top WRITE setTop)
-    Q_PROPERTY(double Width READ Width WRITE setWidth)
-    Q_PROPERTY(double Height READ Height WRITE setHeight)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+    RT_WINDOWED_CONTROL_PROPERTIES
 
 public:
     explicit Label(QWidget* container);

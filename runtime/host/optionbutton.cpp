@@ -4,7 +4,7 @@
 
 namespace rt {
 
-OptionButton::OptionButton(QWidget* container) : WindowedControl<QRadioButton>(container)
+OptionButton::OptionButton(QWidget* container) : CaptionedControl<QRadioButton>(container)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool selected) {
         fixTabStops();
@@ -27,20 +27,7 @@ void OptionButton::fixTabStops()
 
 void OptionButton::describeDefaults()
 {
-    QRadioButton::setText(objectName());
-}
-
-QString OptionButton::Caption() const
-{
-    touch();
-    return text();
-}
-
-void OptionButton::setCaption(const QString& caption)
-{
-    touch();
-    if (caption != text())
-        QRadioButton::setText(caption);
+    describeCaption(objectName());
 }
 
 bool OptionButton::Value() const

@@ -14,13 +14,7 @@ class TextBox : public WindowedControl<QLineEdit> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY Change)
     Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(double Left READ Left WRITE setLeft)
-    Q_PROPERTY(double Top READ Top WRITE setTop)
-    Q_PROPERTY(double Width READ Width WRITE setWidth)
-    Q_PROPERTY(double Height READ Height WRITE setHeight)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+    RT_WINDOWED_CONTROL_PROPERTIES
 
 public:
     static constexpr int MaximumLength = TextMaximumLength;

@@ -5,11 +5,23 @@
 
 #include <QWidget>
 
+// The Qt properties of WindowedControl's members, for a control class's declaration; moc
+// expands it from this header.
+#define RT_WINDOWED_CONTROL_PROPERTIES                                                           \
+    Q_PROPERTY(double Left READ Left WRITE setLeft)                                              \
+    Q_PROPERTY(double Top READ Top WRITE setTop)                                                 \
+    Q_PROPERTY(double Width READ Width WRITE setWidth)                                           \
+    Q_PROPERTY(double Height READ Height WRITE setHeight)                                        \
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)                                       \
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)                                       \
+    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex)
+
 namespace rt {
 
 // What every windowed control shares: its place and size in twips within its container,
-// Visible, Enabled, its tab index (from Control) and SetFocus. Each control class declares
-// these as Qt properties under the same names (moc does not read this template).
+// Visible, Enabled, its tab index (from Control) and SetFocus. moc does not read this
+// template: each control class declares these as its properties with
+// RT_WINDOWED_CONTROL_PROPERTIES, after its own.
 template <class Base>
 class WindowedControl : public Base, public Control {
 public:

@@ -102,6 +102,8 @@ private slots:
     void initTestCase();
     void everyPropertyLoads_data();
     void everyPropertyLoads();
+    void windowedControlsShareTheirProperties_data();
+    void windowedControlsShareTheirProperties();
 
 private:
     // A started form, whose properties give each write a value its control takes.
@@ -156,6 +158,41 @@ void TouchTest::everyPropertyLoads()
     form.start();
     QCOMPARE(form.outcome, u"loaded"_s);
     QCOMPARE(dialogs.log(), QStringList());
+}
+
+void TouchTest::windowedControlsShareTheirProperties_data()
+{
+    QTest::addColumn<const QMetaObject*>("kind");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QByteArray>("type");
+    const QList<const QMetaObject*> windowed{
+        &rt::Label::staticMetaObject,        &rt::TextBox::staticMetaObject, &rt::CommandButton::staticMetaObject,
+        &rt::OptionButton::staticMetaObject, &rt::Frame::staticMetaObject,   &rt::UpDown::staticMetaObject,
+        &rt::Calendar::staticMetaObject,
+    };
+    const QList<std::pair<QByteArray, QByteArray>> shared{
+        {"Left", "double"},   {"Top", "double"},    {"Width", "double"},   {"Height", "double"},
+        {"Visible", "bool"},  {"Enabled", "bool"},  {"TabIndex", "int"},
+    };
+    for (const QMetaObject* kind : windowed) {
+        for (const auto& [property, type] : shared)
+            QTest::addRow("%s %s", qPrintable(kindName(kind)), property.constData()) << kind << property << type;
+    }
+}
+
+// Every windowed control declares its place, size, Visible, Enabled and TabIndex as properties
+// of its own class, from the one shared declaration, readable and writable.
+void TouchTest::windowedControlsShareTheirProperties()
+{
+    QFETCH(const QMetaObject*, kind);
+    QFETCH(QByteArray, property);
+    QFETCH(QByteArray, type);
+    const int index = kind->indexOfProperty(property.constData());
+    QVERIFY2(index >= kind->propertyOffset(), "not a property of the control's own class");
+    const QMetaProperty declared = kind->property(index);
+    QCOMPARE(QByteArray(declared.typeName()), type);
+    QVERIFY(declared.isReadable());
+    QVERIFY(declared.isWritable());
 }
 
 QTEST_MAIN(TouchTest)
