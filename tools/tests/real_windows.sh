@@ -197,7 +197,7 @@ answer() {  # answer TITLE SHOT KEYS... : waits for a box titled TITLE, saves it
   pass
 }
 
-check_size() {  # check_size ID WIDTH HEIGHT client|outer
+check_size() {  # check_size ID WIDTH HEIGHT client|outer, in twips
   # A form description gives the client size; a form that sets its Width and Height sets its
   # outer size, frame included.
   if picture size "$1" --expect "$2" "$3" "$4" --scale "$scale"; then pass
@@ -288,10 +288,8 @@ ended_early() {  # reports a program that ended on its own, with its status and 
   grep -a -v '^\[' "$err" | tail -n 20 | sed 's/^/    /'
 }
 
-check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
-  local title=$2 kind=$5 width height
-  # Pixels as the form lays them out; picture_check scales them as Qt does.
-  width=$((($3 + 7) / 15)) height=$((($4 + 7) / 15))
+check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips, as the form sets them
+  local title=$2 width=$3 height=$4 kind=$5
   start "$1"
   local ok=1
   case $program in
