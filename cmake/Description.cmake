@@ -1,6 +1,7 @@
 # Each program is described once, in NAME/program.cmake, beside its icon, NAME/icon.svg; the
 # desktop entry, the AppStream metadata, the manual pages, the window-icon test and the
-# real-window check's table are all made from the description. Its fields:
+# real-window check's table are all made from the description; what the desktop checks do
+# with the program is its table NAME/tests/desktop.tsv (see tools/lib.sh). Its fields:
 #
 #   PROGRAM_NAME_EN, _RU            the name a menu shows ("Depreciation Calculator")
 #   PROGRAM_SUMMARY_EN, _RU         one line on what it does, a menu's tooltip
@@ -13,7 +14,6 @@
 #   PROGRAM_CAPTIONS_EN, _RU        a caption for each screenshot
 #   PROGRAM_WINDOW_TITLE            the first window's title
 #   PROGRAM_WINDOW_SIZE             WIDTH HEIGHT client|outer, in twips, as the form sets it
-#   PROGRAM_FIRST_BOXES             optional: titles of the boxes shown before the window
 #
 # Installed names carry the suite's prefix, written here alone: the runtime takes it for the
 # window class and the Wayland app id.
@@ -40,7 +40,7 @@ function(suite_describe program)
     message(FATAL_ERROR "${program}/icon.svg is missing: every program has its icon there")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  foreach(field IN LISTS SUITE_DESCRIPTION_FIELDS ITEMS FIRST_BOXES)
+  foreach(field IN LISTS SUITE_DESCRIPTION_FIELDS)
     unset(PROGRAM_${field})
   endforeach()
   include(${file})
@@ -63,7 +63,7 @@ function(suite_describe program)
   if(NOT PROGRAM_WINDOW_SIZE MATCHES "^[1-9][0-9]*;[1-9][0-9]*;(client|outer)$")
     message(FATAL_ERROR "${program}/program.cmake: PROGRAM_WINDOW_SIZE is '${PROGRAM_WINDOW_SIZE}', not WIDTH HEIGHT client|outer in twips")
   endif()
-  foreach(field IN LISTS SUITE_DESCRIPTION_FIELDS ITEMS FIRST_BOXES)
+  foreach(field IN LISTS SUITE_DESCRIPTION_FIELDS)
     set_property(GLOBAL PROPERTY SUITE_${program}_${field} "${PROGRAM_${field}}")
   endforeach()
   set_property(GLOBAL PROPERTY SUITE_DESCRIBED_${program} TRUE)
@@ -76,18 +76,21 @@ function(suite_description program field var)
   set(${var} "${value}" PARENT_SCOPE)
 endfunction()
 
-# suite_write_program_table(FILE): the first windows of the programs, for the real-window
-# check: one line a program, its fields separated by tabs: name, window title, width and
-# height in twips, client or outer, then the titles of the boxes answered with Return before
-# the window.
+# suite_write_program_table(FILE): the first windows of the programs, for the desktop checks:
+# one line a program, its fields separated by tabs: name, window title, width and height in
+# twips, client or outer. What the checks do with each program is in its own table,
+# NAME/tests/desktop.tsv, which every program has.
 function(suite_write_program_table file)
-  set(table "# name\twindow title\twidth (twips)\theight (twips)\tclient|outer\tboxes answered with Return before the window...\n")
+  set(table "# name\twindow title\twidth (twips)\theight (twips)\tclient|outer\n")
   foreach(program IN LISTS SUITE_PROGRAMS)
+    if(NOT EXISTS ${SUITE_ROOT}/${program}/tests/desktop.tsv)
+      message(FATAL_ERROR "${program}/tests/desktop.tsv is missing: every program says there what the desktop checks "
+                          "do with it (tools/new-program writes one; see tools/lib.sh)")
+    endif()
     suite_description(${program} WINDOW_TITLE title)
     suite_description(${program} WINDOW_SIZE size)
-    suite_description(${program} FIRST_BOXES boxes)
     set(line "${program}\t${title}")
-    foreach(field IN LISTS size boxes)
+    foreach(field IN LISTS size)
       string(APPEND line "\t${field}")
     endforeach()
     string(APPEND table "${line}\n")

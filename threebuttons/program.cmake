@@ -39,5 +39,3 @@ set(PROGRAM_CAPTIONS_RU
 # size or, for a form that sets its Width and Height, the outer size.
 set(PROGRAM_WINDOW_TITLE "Form1")
 set(PROGRAM_WINDOW_SIZE 4680 3195 client)
-# The boxes it shows before its window, by their titles, in order.
-set(PROGRAM_FIRST_BOXES "Еще пример" "Еще пример")

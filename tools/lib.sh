@@ -7,6 +7,7 @@
 #   suite_helper PID          a process the script started, ended when it exits
 #   suite_end_process PID     ends a process, by force after 10 s
 #   suite_with_xvfb ARGS...   tools/with_xvfb.sh ARGS...: COMMAND on a virtual X server
+#   suite_desktop_steps N C   the steps of the check C in program N's table: $suite_steps
 suite_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The programs on one line, separated by spaces, in the list's order.
@@ -70,4 +71,48 @@ suite_end_process() {
 # with its exit status.
 suite_with_xvfb() {
   "$suite_root/tools/with_xvfb.sh" "$@"
+}
+
+# suite_desktop_steps NAME CHECK: what a desktop check does with the program NAME, as its
+# table NAME/tests/desktop.tsv says, into the array suite_steps: the table's lines of CHECK,
+# in order, without their first field. Fails on a missing table or a line of no known check,
+# with the reason in suite_steps_fault.
+#
+# A line of the table is fields separated by tabs, none of them empty: the check, the step,
+# its arguments. Lines starting with # are comments, kept next to the steps they explain.
+#
+#   window   tools/tests/real_windows.sh, which takes every program's window as it opens,
+#            after these steps:
+#     box TITLE SHOT          a box shown before the window, by its title; the steps up to its
+#                             answer go into it, before its screenshot SHOT.png
+#     answer KEY...           the keys that answer the box, after its screenshot; it must go
+#     type TEXT               typed into the box or the window; again if its keys were lost
+#     keys KEY...             pressed (xdotool's key names)
+#     shows FIELD L T W H     the field (left, top, width, height in twips on the form) shows
+#                             something, waited for; when it does not, the field steps after it
+#                             are left out
+#     contrast FIELD L T W H  the field's text keeps a contrast of 4.5 to its background
+#     fonts                   the window is also saved under other desktop fonts
+#                             (tools/tests/font_screenshots.sh, in the looks run)
+#            Steps after the boxes go to the window, before its screenshot.
+#   reader   tools/tests/screen_reader.sh, which starts only the programs with such steps, and
+#            first hears their window's title:
+#     type TEXT               typed, a key at a time, as one step
+#     keys KEY...             pressed, as one step
+#     hear TEXT WHAT          what Orca said since the last step holds TEXT; WHAT says what
+#                             that is, for a failure's report
+suite_steps=() suite_steps_fault=
+suite_desktop_steps() {
+  local table=$suite_root/$1/tests/desktop.tsv lines
+  suite_steps=() suite_steps_fault=
+  if [ ! -f "$table" ]; then
+    suite_steps_fault="$1/tests/desktop.tsv is missing: every program has one (tools/new-program writes it)"
+    return 1
+  fi
+  lines=$(awk -F'\t' -v check="$2" -v table="$1/tests/desktop.tsv" '
+    /^#/ || /^$/ { next }
+    $1 != "window" && $1 != "reader" { print table ":" NR ": \"" $1 "\" is no check (window, reader)"; bad = 1; exit }
+    $1 == check { sub(/^[^\t]*\t?/, ""); lines = lines $0 "\n" }
+    END { if (!bad) printf "%s", lines; exit bad }' "$table") || { suite_steps_fault=$lines; return 1; }
+  [ -z "$lines" ] || mapfile -t suite_steps <<<"$lines"
 }

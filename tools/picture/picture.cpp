@@ -1,5 +1,7 @@
 #include "tools/picture/picture.h"
 
+#include "runtime/host/twips.h"
+
 #include <QHash>
 
 #include <cmath>
@@ -83,14 +85,15 @@ int scaled(double pixels, double scale)
 
 int pixelsOfTwips(double twips, double scale)
 {
-    return scaled(twips / 15, scale);
+    return scaled(rt::twipsToPixels(twips), scale);
 }
 
 QRect fieldInterior(double left, double top, double width, double height, double scale)
 {
+    const QRect field = rt::twipsToPixels(QRectF(left, top, width, height));
     const int inset = scaled(3, scale);
-    return QRect(pixelsOfTwips(left, scale) + inset, pixelsOfTwips(top, scale) + inset,
-                 pixelsOfTwips(width, scale) - 2 * inset, pixelsOfTwips(height, scale) - 2 * inset);
+    return QRect(scaled(field.left(), scale) + inset, scaled(field.top(), scale) + inset,
+                 scaled(field.width(), scale) - 2 * inset, scaled(field.height(), scale) - 2 * inset);
 }
 
 } // namespace picture

@@ -17,11 +17,15 @@ double textContrast(const QImage &image);
 // The rectangle of the pixels that are not black: a screen cropped to what is on it.
 QRect drawnArea(const QImage &image);
 
-// Twips on the form at a scale factor, in device pixels, rounded half up.
-int pixelsOfTwips(double twips, double scale);
+// Pixels at a scale factor, rounded half up, as Qt scales a window's pixels.
 int scaled(double pixels, double scale);
 
-// A field's interior, inside its border, in the pixels of a window at a scale factor.
+// Twips on the form in device pixels at a scale factor: the pixels the runtime lays the form
+// out in (rt::twipsToPixels), scaled.
+int pixelsOfTwips(double twips, double scale);
+
+// A field's interior, inside its border, in the pixels of a window at a scale factor; the
+// field is in twips on the form, placed as the runtime places a control.
 QRect fieldInterior(double left, double top, double width, double height, double scale);
 
 } // namespace picture

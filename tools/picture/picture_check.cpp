@@ -16,7 +16,8 @@
 //   shows WINDOW --field LEFT TOP WIDTH HEIGHT [--scale F] [--wait S]
 //       waits until the field shows something.
 //   size WINDOW --expect WIDTH HEIGHT client|outer [--scale F]
-//       waits until the window has that size (pixels at scale 1), or has kept another for 5 s.
+//       waits until the window has that size (twips on the form, as the form sets its client
+//       or its outer size), or has kept another for 5 s.
 //   type WINDOW TEXT [--tries N] [--wait S]
 //       types TEXT once the window has the keyboard and checks that its keys arrived; keys
 //       lost are typed again, the field cleared first, up to N tries (default 3).
@@ -251,7 +252,7 @@ int size(const Options &o)
 {
     if (o.numbers.size() != 2 || (o.kind != "client" && o.kind != "outer"))
         return 2;
-    const QSize want(picture::scaled(o.numbers[0], o.scale), picture::scaled(o.numbers[1], o.scale));
+    const QSize want(picture::pixelsOfTwips(o.numbers[0], o.scale), picture::pixelsOfTwips(o.numbers[1], o.scale));
     // A window manager's frame comes a moment after the window: the wait ends when the size
     // is right, or has stayed the same for 5 s, or after 30 s.
     QDeadlineTimer deadline(30 * 1000), steady(5 * 1000);

@@ -13,6 +13,8 @@ private slots:
     void textContrast();
     void blank();
     void drawnArea();
+    void pixelsOfTwips_data();
+    void pixelsOfTwips();
     void fieldInterior_data();
     void fieldInterior();
     void waylandSizes();
@@ -87,21 +89,46 @@ void TestPicture::drawnArea()
     QCOMPARE(picture::drawnArea(screen), screen.rect());
 }
 
+void TestPicture::pixelsOfTwips_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("deprecalc's width") << 4350.0 << 1.0 << 290;
+    QTest::newRow("weekspin's width at 1.5") << 4605.0 << 1.5 << 461;
+    QTest::newRow("under half a pixel") << 7.0 << 1.0 << 0;
+    QTest::newRow("over half a pixel") << 8.0 << 1.0 << 1;
+    // The form is laid out in whole pixels, which Qt then scales.
+    QTest::newRow("rounded before it is scaled") << 7.0 << 2.0 << 0;
+}
+
+void TestPicture::pixelsOfTwips()
+{
+    QFETCH(double, twips);
+    QFETCH(double, scale);
+    QFETCH(int, pixels);
+    QCOMPARE(picture::pixelsOfTwips(twips, scale), pixels);
+}
+
 void TestPicture::fieldInterior_data()
 {
+    QTest::addColumn<QRectF>("field");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QRect>("interior");
-    // Text5 of deprecalc: 2760, 2040, 1575 x 375 twips.
-    QTest::newRow("scale 1") << 1.0 << QRect(187, 139, 99, 19);
-    QTest::newRow("scale 1.5") << 1.5 << QRect(281, 209, 148, 28);
-    QTest::newRow("scale 2") << 2.0 << QRect(374, 278, 198, 38);
+    const QRectF text5(2760, 2040, 1575, 375);  // Text5 of deprecalc
+    QTest::newRow("scale 1") << text5 << 1.0 << QRect(187, 139, 99, 19);
+    QTest::newRow("scale 1.5") << text5 << 1.5 << QRect(281, 209, 148, 28);
+    QTest::newRow("scale 2") << text5 << 2.0 << QRect(374, 278, 198, 38);
+    // Placed as the runtime places it: on the same pixels as Text5.
+    QTest::newRow("off the pixel grid") << QRectF(2767, 2047, 1575, 375) << 2.0 << QRect(374, 278, 198, 38);
 }
 
 void TestPicture::fieldInterior()
 {
+    QFETCH(QRectF, field);
     QFETCH(double, scale);
     QFETCH(QRect, interior);
-    QCOMPARE(picture::fieldInterior(2760, 2040, 1575, 375, scale), interior);
+    QCOMPARE(picture::fieldInterior(field.left(), field.top(), field.width(), field.height(), scale), interior);
 }
 
 void TestPicture::waylandSizes()

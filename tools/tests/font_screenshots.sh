@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Starts the programs whose forms carry the longest texts (deprecalc, marginrate, fmtgallery)
-# in real windows on a virtual X server, as a Russian desktop whose default sans-serif font is
-# FAMILY (through a fontconfig file, as a desktop's font settings make it), and saves a
-# screenshot of each into BUILD/screenshots/fonts/PROGRAM-FAMILY.png, the family's blanks
-# dropped.
+# Starts the programs whose forms carry the longest texts (those with a fonts step in their
+# table, NAME/tests/desktop.tsv) in real windows on a virtual X server, as a Russian desktop
+# whose default sans-serif font is FAMILY (through a fontconfig file, as a desktop's font
+# settings make it), and saves a screenshot of each into BUILD/screenshots/fonts/PROGRAM-FAMILY.png,
+# the family's blanks dropped.
 #
 #   font_screenshots.sh BUILD [FAMILY...]     (on an X display: under tools/with_xvfb.sh; FAMILY: PT Sans by default)
 set -uo pipefail
 build=$1; shift
 [ $# -gt 0 ] || set -- "PT Sans"
+source "$(dirname "$0")/../lib.sh"
 shots=$build/screenshots/fonts
 mkdir -p "$shots"
 config=$(mktemp -d)
@@ -16,6 +17,14 @@ trap 'rm -rf "$config"' EXIT
 
 failed=0
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+
+# The programs and their windows' titles (BUILD/programs.tsv, from their descriptions).
+[ -f "$build/programs.tsv" ] || { echo "font_screenshots.sh: $build/programs.tsv is missing: configure the build first" >&2; exit 2; }
+programs=()
+while IFS=$'\t' read -r program title _; do
+  if ! suite_desktop_steps "$program" window; then fail "$program: $suite_steps_fault"; continue; fi
+  printf '%s\n' "${suite_steps[@]}" | grep -qx fonts && programs+=("$program"$'\t'"$title")
+done < <(grep -v '^#' "$build/programs.tsv")
 
 window_named() {  # window_named PID TITLE -> id of the program's visible window with that title
   local id
@@ -40,7 +49,8 @@ for family in "$@"; do
   </match>
 </fontconfig>
 CONF
-  while read -r program title; do
+  for row in "${programs[@]}"; do
+    IFS=$'\t' read -r program title <<<"$row"
     FONTCONFIG_FILE=$config/fonts.conf LANG=ru_RU.UTF-8 LC_ALL= "$build/$program/$program" >/dev/null 2>&1 &
     pid=$!
     id=$(window_named "$pid" "$title")
@@ -53,11 +63,7 @@ CONF
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-  done <<'PROGRAMS'
-deprecalc Расчет амортизации
-marginrate Маргинальная процентная ставка
-fmtgallery Примеры именованных форматов
-PROGRAMS
+  done
 done
 
 echo "font screenshots: $shots"

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Starts each of the eight programs in a real window, as a Russian desktop, answers its
-# dialogs where it has them, checks the window's title and size, saves a screenshot of it into
-# BUILD/screenshots, and closes it as a user would. A program must end by itself after its
-# close request, with status 0 and no sanitizer or leak report on its standard error.
+# Starts each program in a real window, as a Russian desktop, answers the boxes it shows
+# first, checks the window's title and size, does in it what a user would before its
+# screenshot, saves the screenshot into BUILD/screenshots, and closes it as a user would. A
+# program must end by itself after its close request, with status 0 and no sanitizer or leak
+# report on its standard error. The boxes and what is done in the window are the program's
+# table, NAME/tests/desktop.tsv (its window steps, tools/lib.sh); its title and size its
+# description's, NAME/program.cmake.
 #
 #   real_windows.sh DESKTOP BUILD
 #
 # DESKTOP: x11      a bare virtual X server
 #          wm       the same under a window manager (IceWM): the outer size, frame included
 #          wayland  a Weston compositor; the programs run on Wayland alone
-#          looks    X11 under a dark desktop palette and at scale factors 1.5 and 2; results
-#                   in disabled fields must keep a contrast of 4.5 to their background
+#          looks    X11 under a dark desktop palette and at scale factors 1.5 and 2; the
+#                   fields of the tables' contrast steps must keep a contrast of 4.5 to their
+#                   background
 #
 # Waits are on conditions, bounded by REAL_WINDOWS_WAIT seconds (default 120) for a window to
 # appear or a program to end, generous for a loaded machine.
@@ -186,18 +190,7 @@ type_text() {  # type_text ID TEXT : typed into the window ID, again if its keys
   picture type "$1" "$2" || fail "$program: $said"
 }
 
-answer() {  # answer TITLE SHOT KEYS... : waits for a box titled TITLE, saves it as SHOT.png
-  local title=$1 name=$2; shift 2
-  local id; id=$(window_named "$title")
-  if [ -z "$id" ]; then fail "$program: no box titled '$title'"; return 1; fi
-  pass
-  settled "$id" "$name$(suffix)" || fail "$program: blank box '$title'"
-  keys "$id" "$@"
-  gone "$id" || { fail "$program: box '$title' stays after $*"; return 1; }
-  pass
-}
-
-check_size() {  # check_size ID WIDTH HEIGHT client|outer
+check_size() {  # check_size ID WIDTH HEIGHT client|outer, in twips
   # A form description gives the client size; a form that sets its Width and Height sets its
   # outer size, frame included.
   if picture size "$1" --expect "$2" "$3" "$4" --scale "$scale"; then pass
@@ -255,30 +248,35 @@ wait_text() {  # wait_text ID LEFT TOP WIDTH HEIGHT : waits until the field show
   picture shows "$id" --field "$@" --scale "$scale"
 }
 
-# What a user does in a program before its screenshot, where the check wants its results shown.
-use() {  # use ID
-  local id=$1
-  case $program in
-    deprecalc)
-      # Straight-line depreciation of 10000 down to 1000 over 5 years.
-      type_text "$id" 10000; keys "$id" Tab; type_text "$id" 1000; keys "$id" Tab; type_text "$id" 5
-      keys "$id" Return
-      # Where the window is on a Wayland screen is the compositor's secret: its fields
-      # are read on X11.
+# act ID STEP ARGS... : a step of the program's table (its window steps, tools/lib.sh) in the
+# box or window ID.
+unread=
+act() {
+  local id=$1 step=$2; shift 2
+  case $step in
+    type) type_text "$id" "$1" ;;
+    keys) keys "$id" "$@" ;;
+    shows|contrast)
+      # Where the window is on a Wayland screen is the compositor's secret: its fields are
+      # read on X11.
       [ "$desktop" = wayland ] && return
-      if wait_text "$id" 2760 2040 1575 375; then pass; contrast "$id" Text5 2760 2040 1575 375
-      else fail "$program: no result in Text5 after a calculation"; fi ;;
-    marginrate)
-      # 12 payments of 1000 for a loan of 10000 at 1 %.
-      # Tab from the last input skips the two disabled results and reaches Вычислить.
-      type_text "$id" 12; keys "$id" Tab; type_text "$id" 10000; keys "$id" Tab
-      type_text "$id" 1000; keys "$id" Tab; type_text "$id" 1; keys "$id" Tab space
-      [ "$desktop" = wayland ] && return
-      if wait_text "$id" 3120 2520 1095 375; then
-        pass
-        contrast "$id" Text5 3120 2040 1095 375
-        contrast "$id" Text6 3120 2520 1095 375
-      else fail "$program: no result in Text6 after a calculation"; fi ;;
+      [ -z "$unread" ] || return  # after a field that showed nothing
+      local name=$1; shift
+      if [ "$step" = contrast ]; then contrast "$id" "$name" "$@"
+      elif wait_text "$id" "$@"; then pass
+      else fail "$program: no result in $name after the steps before it"; unread=1; fi ;;
+    fonts) ;;  # font_screenshots.sh's, in the looks run
+  esac
+}
+
+# valid STEP ARGS... : the step is one of the window steps, with its arguments
+valid() {
+  local step=$1; shift
+  case $step:$# in
+    box:2|type:1|fonts:0) ;;
+    answer:*|keys:*) [ $# -gt 0 ] ;;
+    shows:5|contrast:5) local n; for n in "${@:2}"; do [[ $n =~ ^[0-9]+$ ]] || return 1; done ;;
+    *) return 1 ;;
   esac
 }
 
@@ -288,28 +286,37 @@ ended_early() {  # reports a program that ended on its own, with its status and 
   grep -a -v '^\[' "$err" | tail -n 20 | sed 's/^/    /'
 }
 
-check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
-  local title=$2 kind=$5 width height
-  # Pixels as the form lays them out; picture_check scales them as Qt does.
-  width=$((($3 + 7) / 15)) height=$((($4 + 7) / 15))
+check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips, as the form sets them
+  program=$1
+  local title=$2 width=$3 height=$4 kind=$5 line step
+  if ! suite_desktop_steps "$program" window; then fail "$program: $suite_steps_fault"; return; fi
+  for line in "${suite_steps[@]}"; do
+    IFS=$'\t' read -r -a step <<<"$line"
+    valid "${step[@]}" || { fail "$program: '${line//$'\t'/ }' in its table is no window step (tools/lib.sh)"; return; }
+  done
   start "$1"
-  local ok=1
-  case $program in
-    threebuttons)
-      answer "Еще пример" threebuttons-question Return && answer "Еще пример" threebuttons-answer Return || ok= ;;
-    greeter)
-      local box; box=$(window_named "Пример окна ввода")
-      if [ -z "$box" ]; then fail "greeter: no input box"; ok=
-      else
-        pass
-        # The name must reach the box before its Return: an empty name is answered too.
-        type_text "$box" Ivan
-        settled "$box" "greeter-prompt$(suffix)" || fail "greeter: blank input box"
-        keys "$box" Return
-        gone "$box" || { fail "greeter: the input box stays after Return"; ok=; }
-        [ -n "$ok" ] && { answer "Пример окна сообщения" greeter-greeting Return || ok=; }
-      fi ;;
-  esac
+  # The boxes before the window, each with its steps up to its answer.
+  local ok=1 box= box_title= box_shot= i=0
+  while [ $i -lt ${#suite_steps[@]} ]; do
+    IFS=$'\t' read -r -a step <<<"${suite_steps[i]}"
+    if [ -z "$box" ]; then
+      [ "${step[0]}" = box ] || break
+      box_title=${step[1]} box_shot=${step[2]}
+      box=$(window_named "$box_title")
+      if [ -z "$box" ]; then fail "$program: no box titled '$box_title'"; ok=; break; fi
+      pass
+    elif [ "${step[0]}" = answer ]; then
+      settled "$box" "$box_shot$(suffix)" || fail "$program: blank box '$box_title'"
+      keys "$box" "${step[@]:1}"
+      gone "$box" || { fail "$program: box '$box_title' stays after ${step[*]:1}"; ok=; break; }
+      pass
+      box=
+    else
+      act "$box" "${step[@]}"
+    fi
+    i=$((i + 1))
+  done
+  [ -z "$box" ] || [ -z "$ok" ] || { fail "$program: box '$box_title' has no answer in its table"; ok=; }
   local id=
   if [ -n "$ok" ]; then
     id=$(window_named "$title")
@@ -320,7 +327,15 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
       pass
       check_size "$id" "$width" "$height" "$kind"
       [ "$desktop" = wayland ] && check_app_id "$id"
-      use "$id"
+      # What a user does in the window before its screenshot.
+      unread=
+      for line in "${suite_steps[@]:i}"; do
+        IFS=$'\t' read -r -a step <<<"$line"
+        case ${step[0]} in
+          box|answer) fail "$program: '${line//$'\t'/ }': its table has a box step after the window's steps" ;;
+          *) act "$id" "${step[@]}" ;;
+        esac
+      done
       local plain=; [ "$title" = Form1 ] && plain=plain  # an empty form
       settled "$id" "$program$(suffix)" $plain && pass || fail "$program: blank or no screenshot"
     fi
@@ -329,7 +344,8 @@ check() {  # check PROGRAM TITLE WIDTH HEIGHT client|outer: sizes in twips
 }
 
 # The programs' first windows, as their descriptions give them (BUILD/programs.tsv, made by
-# the build from each NAME/program.cmake): name, title, width, height, client|outer, boxes.
+# the build from each NAME/program.cmake): name, title, width, height, client|outer. What the
+# check does with each is in its own table, NAME/tests/desktop.tsv.
 table=$build/programs.tsv
 [ -f "$table" ] || { echo "real_windows.sh: $table is missing: configure the build first" >&2; exit 2; }
 mapfile -t rows < <(grep -v '^#' "$table")

@@ -2,8 +2,9 @@
 # screen_reader.sh BUILD — the programs as a blind user meets them: Orca, the desktop's screen
 # reader, runs headless on a virtual X server under IceWM, with its own session bus, the
 # accessibility bus and speech-dispatcher's dummy voice. The programs are driven by keyboard,
-# and after each step Orca's debug log must hold what it spoke. Exits 77 (skipped) only when
-# Orca is not installed. Logs stay in BUILD/screen_reader.
+# and after each step Orca's debug log must hold what it spoke. The steps are each program's
+# table's, NAME/tests/desktop.tsv (its reader steps, tools/lib.sh); a program with none is not
+# started. Exits 77 (skipped) only when Orca is not installed. Logs stay in BUILD/screen_reader.
 set -uo pipefail
 build=${1:-}
 [ -d "$build" ] || { echo "usage: screen_reader.sh BUILD" >&2; exit 2; }
@@ -121,44 +122,36 @@ hear() {  # hear WHAT TEXT : what Orca spoke since the last step holds TEXT
 
 # ---- the programs ------------------------------------------------------------------------
 
-if start deprecalc; then
-  typed 10000; step Tab; typed 1000; step Tab; typed 5
-  step shift+Tab shift+Tab
-  # The field is presented with its whole value, as selected on focus.
-  hear "deprecalc: a field holding 10000, on focus" "'10000 selected."
-  step Return
-  hear "deprecalc: the result after Enter" "1800,00"
-fi
-stop
-
-if start marginrate; then
-  typed 12; step Tab; typed 1000; step Tab; typed 100; step Tab; typed 1
-  step Tab
-  step space
-  hear "marginrate: the present value after Вычислить" "1125,51"
-  hear "marginrate: the marginal rate after Вычислить" "2,92%"
-fi
-stop
-
-if start daycount; then
-  # A day picked in the calendar: the count follows at the next tick.
-  # The page holds 17.05.1960, a Tuesday. A day is named by its whole date; moving along
-  # the week, the column's header gives the weekday first.
-  step Tab; step Right
-  hear "daycount: the day moved to, by its date" "среда, 18 мая 1960 г."
-  step Right
-  hear "daycount: the next day's column header, by its weekday" "SPEECH OUTPUT: 'четверг "
-  hear "daycount: the next day, by its date" "четверг, 19 мая 1960 г."
-  step space
-  hear "daycount: the day count after a day is picked" "прошло"
-fi
-stop
-
-if start weekspin; then
-  step Up
-  hear "weekspin: the weekday after a step" "Вторник"
-fi
-stop
+# The programs as the build lists them (BUILD/programs.tsv), each with its reader steps.
+[ -f "$build/programs.tsv" ] || { echo "screen_reader.sh: $build/programs.tsv is missing: configure the build first" >&2; exit 2; }
+mapfile -t programs < <(grep -v '^#' "$build/programs.tsv" | cut -f 1)
+valid() {  # valid STEP ARGS... : the step is one of the reader steps, with its arguments
+  case $1:$(($# - 1)) in
+    type:1|hear:2) ;;
+    keys:*) [ $# -gt 1 ] ;;
+    *) return 1 ;;
+  esac
+}
+for name in "${programs[@]}"; do
+  if ! suite_desktop_steps "$name" reader; then fail "$name: $suite_steps_fault"; continue; fi
+  steps=("${suite_steps[@]}") bad=
+  for line in "${steps[@]}"; do
+    IFS=$'\t' read -r -a f <<<"$line"
+    valid "${f[@]}" || { fail "$name: '${line//$'\t'/ }' in its table is no reader step (tools/lib.sh)"; bad=1; }
+  done
+  [ ${#steps[@]} -gt 0 ] && [ -z "$bad" ] || continue
+  if start "$name"; then
+    for line in "${steps[@]}"; do
+      IFS=$'\t' read -r -a f <<<"$line"
+      case ${f[0]} in
+        type) typed "${f[1]}" ;;
+        keys) step "${f[@]:1}" ;;
+        hear) hear "$program: ${f[2]}" "${f[1]}" ;;
+      esac
+    done
+  fi
+  stop
+done
 
 echo "screen_reader.sh: $passed heard, $failed not; Orca's log: $spoken"
 [ "$failed" -eq 0 ]
