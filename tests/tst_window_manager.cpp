@@ -3,20 +3,25 @@
 #include "daycount/form1.h"
 #include "runtime/testing/fixedclock.h"
 #include "runtime/testing/scripteddialogs.h"
+#include "runtime/testing/waits.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
+using rt::testing::waitBoundMs;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    process.waitForFinished(waitBoundMs);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -25,6 +30,15 @@ QString managerCheckWindow()
 {
     const QRegularExpression id(u"window id # (0x[0-9a-f]+)"_s);
     return id.match(run(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s})).captured(1);
+}
+
+// Whether the X server still has the window: a client's windows go once the server has
+// closed the client down.
+bool windowExists(const QString& window)
+{
+    int status = -1;
+    run(u"xwininfo"_s, {u"-id"_s, window}, &status);
+    return status == 0;
 }
 
 // The frame extents (left, right, top, bottom) that the window manager announces.
@@ -64,42 +78,48 @@ private:
     void stopManager();
 
     std::unique_ptr<QProcess> manager;
+    QString managerWindow;  // the one it names on the root
 };
 
+// A manager takes over the windows already on the screen once it has set itself up; a window
+// mapped in between may stay unmapped for good (Openbox names itself on the root before it is
+// ready for one). So a probe window is mapped first, with no manager running, and the manager
+// is up once it has framed the probe.
 bool WindowManagerTest::startManager(const QString& name)
 {
-    const QString before = managerCheckWindow();
+    QWidget probe;
+    probe.setWindowTitle(u"probe"_s);
+    probe.show();
+    if (!QTest::qWaitForWindowExposed(&probe, waitBoundMs)) {
+        qWarning("the probe window was not shown before %s started", qPrintable(name));
+        return false;
+    }
     manager = std::make_unique<QProcess>();
     manager->start(name, {u"--replace"_s});
-    if (!manager->waitForStarted()) {
+    if (!manager->waitForStarted(waitBoundMs)) {
         qWarning("%s did not start: %s", qPrintable(name), qPrintable(manager->errorString()));
         return false;
     }
-    // Up once it has named itself on the root for a moment, two looks 100 ms apart: Openbox
-    // names itself before it has set up the rest of the root, and a form mapped in between
-    // may stay unmapped.
-    const auto named = [&] { return !managerCheckWindow().isEmpty() && managerCheckWindow() != before; };
-    for (int waited = 0;; waited += 50) {
-        if (named()) {
-            QTest::qWait(100);
-            if (named())
-                return true;
-        }
-        if (waited >= 15000) {
-            qWarning("%s did not take over the screen within 15 s", qPrintable(name));
-            return false;
-        }
-        QTest::qWait(50);
+    if (!QTest::qWaitFor([&] { return !frameOnServer(probe.winId()).isNull(); }, waitBoundMs)) {
+        qWarning("%s did not take over the screen within %d s", qPrintable(name), waitBoundMs / 1000);
+        return false;
     }
+    managerWindow = managerCheckWindow();
+    return true;
 }
 
+// Over once the server has let the manager go: until then a window mapped would still be
+// the manager's to map, which it never will.
 void WindowManagerTest::stopManager()
 {
     if (!manager)
         return;
     manager->kill();
-    manager->waitForFinished();
+    manager->waitForFinished(waitBoundMs);
     manager.reset();
+    if (!managerWindow.isEmpty() && !QTest::qWaitFor([&] { return !windowExists(managerWindow); }, waitBoundMs))
+        qWarning("the X server kept the killed manager's window %s", qPrintable(managerWindow));
+    managerWindow.clear();
 }
 
 void WindowManagerTest::outerSizeHolds_data()
@@ -120,7 +140,7 @@ void WindowManagerTest::outerSizeHolds()
     {
         Form1 form;
         form.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&form, 30000));  // a window manager maps it in its own time
+        QVERIFY(QTest::qWaitForWindowExposed(&form, waitBoundMs));  // a window manager maps it in its own time
         QMargins previous;
         for (qsizetype i = 0; i < managers.size(); ++i) {
             if (i > 0) {
@@ -129,12 +149,12 @@ void WindowManagerTest::outerSizeHolds()
             }
             // Until the manager frames the window, the extents are none or the last one's.
             QTRY_VERIFY_WITH_TIMEOUT(!frameOnServer(form.winId()).isNull() && frameOnServer(form.winId()) != previous,
-                                     15000);
+                                     waitBoundMs);
             previous = frameOnServer(form.winId());
-            QTRY_COMPARE_WITH_TIMEOUT(outerSizeOnServer(form.winId()), QSize(467, 200), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(outerSizeOnServer(form.winId()), QSize(467, 200), waitBoundMs);
             // The client's own view follows once the server's answer reaches it.
-            QTRY_COMPARE(form.property("Width").toDouble(), 7000.0);
-            QTRY_COMPARE(form.property("Height").toDouble(), 3000.0);
+            QTRY_COMPARE_WITH_TIMEOUT(form.property("Width").toDouble(), 7000.0, waitBoundMs);
+            QTRY_COMPARE_WITH_TIMEOUT(form.property("Height").toDouble(), 3000.0, waitBoundMs);
             QCOMPARE(outerSizeOnServer(form.winId()), QSize(467, 200));
         }
     }
