@@ -3,15 +3,20 @@
 #include "runtime/host/form.h"
 #include "runtime/host/label.h"
 #include "runtime/host/textbox.h"
+#include "runtime/testing/waits.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+using rt::testing::waitBoundMs;
 
 namespace {
 
@@ -33,6 +38,27 @@ void listen(QAccessibleEvent* event)
     QAccessibleInterface* parent = view->parent();
     heard.append({event->type(), view->role(), view->text(QAccessible::Name),
                   bool(view->state().invisible), parent ? parent->object() : nullptr});
+}
+
+// Returns once everything announced so far has been spoken, so that a check that nothing was
+// (or nothing more) can trust what was heard. An announcement is spoken at the event loop's
+// next turn, after every one made before it: with a screen reader, one from a window of the
+// test's own is heard, and taken out of what was heard again; without one, nothing is spoken,
+// and a zero timer started now fires after the one that would have spoken.
+bool spokenSoFar()
+{
+    if (QAccessible::isActive()) {
+        QWidget markers;
+        const auto fromMarkers = [&](const Heard& each) { return each.parent == &markers; };
+        rt::announce(&markers, u"marker"_s);
+        const bool spoken = QTest::qWaitFor([&] { return std::any_of(heard.cbegin(), heard.cend(), fromMarkers); },
+                                            waitBoundMs);
+        heard.removeIf(fromMarkers);
+        return spoken;
+    }
+    bool passed = false;
+    QTimer::singleShot(0, [&] { passed = true; });
+    return QTest::qWaitFor([&] { return passed; }, waitBoundMs);
 }
 
 } // namespace
@@ -57,7 +83,7 @@ private slots:
     void spokenOnceWithoutFocusOrPicture()
     {
         // The bridge comes up once it reaches the accessibility bus.
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
         QWidget window;
         auto* result = new QLineEdit(&window);
         auto* field = new QLineEdit(&window);
@@ -67,7 +93,7 @@ private slots:
 
         rt::announce(result, u"1800,00"_s);
         QVERIFY(heard.isEmpty());
-        QTRY_COMPARE(heard.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, waitBoundMs);
         QCOMPARE(heard[0].type, QAccessible::ObjectShow);
         QCOMPARE(heard[0].name, u"1800,00"_s);
         QCOMPARE(heard[0].parent, &window);
@@ -75,20 +101,20 @@ private slots:
         QVERIFY(heard[1].invisible);
         QCOMPARE(window.focusWidget(), field);
         QCOMPARE(window.grab().toImage(), before);
-        QTest::qWait(50);
+        QVERIFY(spokenSoFar());
         QCOMPARE(heard.size(), 2);
     }
 
     void textsOfOneTurnSpokenTogether()
     {
         // The bridge comes up once it reaches the accessibility bus.
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
         QWidget window;
         auto* first = new QLineEdit(&window);
         auto* second = new QLineEdit(&window);
         rt::announce(first, u"1125,51"_s);
         rt::announce(second, u"2,92%"_s);
-        QTRY_COMPARE(heard.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, waitBoundMs);
         QCOMPARE(heard[0].name, u"1125,51. 2,92%"_s);
     }
 
@@ -113,7 +139,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, spoken);
         QFETCH(bool, shown);
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
         rt::Form form(4000, 2000);
         auto* result = new rt::TextBox(&form);
         auto* button = new QPushButton(&form);
@@ -133,7 +159,7 @@ private slots:
             rt::dispatch(&form, [&] { result->setText(text); });
             break;
         }
-        QTest::qWait(50);
+        QVERIFY(spokenSoFar());
         QCOMPARE(heard.size(), spoken ? 2 : 0);
         if (spoken)
             QCOMPARE(heard[0].name, u"Величина амортизации "_s + text);
@@ -154,7 +180,7 @@ private slots:
         QFETCH(Writer, writer);
         QFETCH(int, captions);
         QFETCH(bool, spoken);
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
         rt::Form form(4000, 2000);
         auto* label = new rt::Label(&form);
         auto* button = new QPushButton(&form);
@@ -173,7 +199,7 @@ private slots:
                 break;
             }
         }
-        QTest::qWait(50);
+        QVERIFY(spokenSoFar());
         QCOMPARE(heard.size(), spoken ? 2 : 0);
         if (spoken)
             QCOMPARE(heard[0].name, u"Вторник 2"_s);
@@ -187,7 +213,7 @@ private slots:
         window.show();
         const qsizetype objects = window.findChildren<QObject*>().size();
         rt::announce(result, u"1800,00"_s);
-        QTest::qWait(50);
+        QVERIFY(spokenSoFar());
         QVERIFY(heard.isEmpty());
         QCOMPARE(window.findChildren<QObject*>().size(), objects);
     }
@@ -199,7 +225,7 @@ private slots:
         rt::announce(&window, QString());
         rt::announce(&window, u"  "_s);
         rt::announce(nullptr, u"1800,00"_s);
-        QTest::qWait(50);
+        QVERIFY(spokenSoFar());
         QVERIFY(heard.isEmpty());
     }
 };
