@@ -42,6 +42,19 @@ function(suite_test name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${SUITE_SANITIZER_ENVIRONMENT} "QT_FATAL_WARNINGS=0")
 endfunction()
 
+# suite_form_fonts_test(NAME): NAME's form laid out under common desktop fonts, by the shared
+# driver runtime/testing/tst_formfonts.cpp with what NAME/tests/form_fonts.h says of its form.
+function(suite_form_fonts_test program)
+  set(rows ${program}/tests/form_fonts.h)
+  if(NOT EXISTS ${SUITE_ROOT}/${rows})
+    message(FATAL_ERROR "${rows} is missing: it says what the form-font test lays out of ${program}'s form (see runtime/testing/formfonts.h)")
+  endif()
+  suite_test(tst_formfonts_${program} SOURCES ${SUITE_ROOT}/runtime/testing/tst_formfonts.cpp
+             LIBS ${program}_form rt_testing)
+  target_compile_definitions(tst_formfonts_${program} PRIVATE FORM_HEADER="${program}/form1.h"
+                             FORM_FONTS="${rows}")
+endfunction()
+
 # suite_program(name): the executable of a program, from its main.cpp and its form library.
 function(suite_program name)
   suite_describe(${name})

@@ -1,17 +1,17 @@
-// Lays out one program's form (FORM_HEADER, built once for each program) under the desktop
-// fonts of common Linux desktops and checks that what its description gives fits: every
-// label's caption, word-wrapped, within its box, every option button's on its line, and the
-// printed lines within the client area, each name clear of its value.
+// Lays out one program's form (FORM_HEADER, built once for each program by
+// suite_form_fonts_test) under the desktop fonts of common Linux desktops and checks that what
+// its description gives fits: every label's caption, word-wrapped, within its box, every
+// option button's on its line, and the printed lines within the client area, each name clear
+// of its value. What the program's form shows beyond its first captions is its FORM_FONTS
+// header's (runtime/testing/formfonts.h).
 #include FORM_HEADER
+#include FORM_FONTS
 
 #include "runtime/host/label.h"
 #include "runtime/host/optionbutton.h"
 #include "runtime/host/printlayout.h"
 #include "runtime/testing/fixedclock.h"
 #include "runtime/testing/scripteddialogs.h"
-#ifdef PROGRAM_daycount
-#include "daycount/labelfit.h"
-#endif
 
 #include <QApplication>
 #include <QFontInfo>
@@ -36,8 +36,6 @@ private slots:
     void fits();
 
 private:
-    // Every caption a label of the program can show, the widest among them.
-    static QStringList captionsOf(rt::Label* label);
     [[nodiscard]] static bool labelFits(const rt::Label* label);
     [[nodiscard]] static bool printedLinesFit(const Form1& form);
 
@@ -77,14 +75,11 @@ void FormFontsTest::fits()
     QCOMPARE(familyOf(form.font()), family);
     form.start();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-#if defined(PROGRAM_daycount)
-    // The day-count label takes its font at the first tick, which gives it its first count.
-    QTRY_VERIFY_WITH_TIMEOUT(form.findChild<rt::Label*>(u"Label1"_s)->Caption() != u"Label1"_s, 30000);
-#endif
+    QVERIFY(FormFonts::settle(form));
 
     const QList<rt::Label*> labels = form.findChildren<rt::Label*>();
     for (rt::Label* label : labels) {
-        for (const QString& caption : captionsOf(label)) {
+        for (const QString& caption : FormFonts::captionsOf(form, label)) {
             label->setCaption(caption);
             QVERIFY(labelFits(label));
         }
@@ -95,19 +90,6 @@ void FormFontsTest::fits()
                  qPrintable(u"%1 \"%2\" takes %3 of %4 px"_s.arg(option->objectName(), option->text())
                                 .arg(option->sizeHint().width()).arg(option->width())));
     QVERIFY(printedLinesFit(form));
-}
-
-QStringList FormFontsTest::captionsOf(rt::Label* label)
-{
-#if defined(PROGRAM_daycount)
-    Q_UNUSED(label);
-    return {daycount::widestDayCount()};
-#elif defined(PROGRAM_weekspin)
-    Q_UNUSED(label);
-    return {u"Понедельник"_s, u"Вторник"_s, u"Среда"_s, u"Четверг"_s, u"Пятница"_s, u"Выходные"_s};
-#else
-    return {label->Caption()};
-#endif
 }
 
 // The label draws its text in its contents less its margin, and a framed one sets it in
