@@ -6,9 +6,10 @@
 #
 #   debian_source.sh SOURCE
 set -euo pipefail
+source "$(dirname "$0")/../../tools/lib.sh"
 source_dir=$(cd "${1:?usage: debian_source.sh SOURCE}" && pwd)
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+suite_on_exit "rm -rf '$scratch'"
 
 failures=0 checks=0
 check() {
@@ -54,7 +55,7 @@ for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wl,-z,now; do
 done
 dpkg-deb -x "$deb" "$scratch/root"
 [ -n "$ddeb" ] && dpkg-deb -x "$ddeb" "$scratch/dbgsym"
-read -ra programs <<<"$(sed -n 's/^set(SUITE_PROGRAMS \(.*\))$/\1/p' "$source_dir/cmake/Programs.cmake")"
+read -ra programs <<<"$(suite_programs)"
 for program in "${programs[@]}"; do
   bin=$scratch/root/usr/bin/formsuite-$program
   check "formsuite-$program is in the package" "[ -x '$bin' ]"
