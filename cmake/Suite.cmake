@@ -3,14 +3,18 @@
 set(SUITE_ROOT ${PROJECT_SOURCE_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/Description.cmake)
 
+# The warnings that every target built from the suite's own code is compiled with, linked
+# by each of them.
+add_library(suite_warnings INTERFACE)
+target_compile_options(suite_warnings INTERFACE -Wall -Wextra)
+
 # suite_library(name SOURCES... LIBS...): a static library whose headers are included
 # from the project root ("runtime/lib/format.h").
 function(suite_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${SUITE_ROOT})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE suite_warnings)
 endfunction()
 
 # What a sanitizer build's tests run with: leak checking on, leaks of Qt and system
@@ -25,8 +29,7 @@ set(SUITE_SANITIZER_ENVIRONMENT
 function(suite_test name)
   cmake_parse_arguments(ARG "XVFB;A11Y_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS} suite_warnings)
   if(ARG_A11Y_BUS)
     add_test(NAME ${name}
              COMMAND ${SUITE_ROOT}/tools/with_xvfb.sh ${SUITE_ROOT}/tools/tests/a11y_bus.sh $<TARGET_FILE:${name}>)
@@ -86,8 +89,7 @@ function(suite_program name)
                  ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc ${icon_files})
   # Resource format 1 records no file times, so that two builds of one commit are the same.
   set_target_properties(${name} PROPERTIES AUTORCC ON AUTORCC_OPTIONS "--format-version;1")
-  target_link_libraries(${name} PRIVATE ${name}_form)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PRIVATE ${name}_form suite_warnings)
   # Full RELRO: the relocations are resolved at start-up and their table made read-only.
   target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
   # Installed as formsuite-NAME, which cannot clash with another package's command.
