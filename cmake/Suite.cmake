@@ -8,6 +8,26 @@ include(${CMAKE_CURRENT_LIST_DIR}/Description.cmake)
 add_library(suite_warnings INTERFACE)
 target_compile_options(suite_warnings INTERFACE -Wall -Wextra)
 
+# rsvg-convert draws the icons from the programs' icon.svg: those compiled into each program
+# (rt::Application sets them), at the sizes window managers ask for, so that no SVG renderer
+# has to load at start; and the installed ones, at the sizes that themes and docks drawing no
+# SVG look up.
+find_program(SUITE_RSVG_CONVERT rsvg-convert)
+if(NOT SUITE_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert (librsvg2-bin) is missing: the programs' icons are drawn with it")
+endif()
+set(SUITE_PROGRAM_ICON_SIZES 16 24 32 48 64)
+set(SUITE_INSTALLED_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+# suite_draw_icon(SVG SIZE PNG): the build rule that draws SVG as a SIZE x SIZE pixel PNG.
+function(suite_draw_icon svg size png)
+  get_filename_component(folder ${png} DIRECTORY)
+  add_custom_command(OUTPUT ${png}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                     COMMAND ${SUITE_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
+                     DEPENDS ${svg} VERBATIM)
+endfunction()
+
 # suite_library(name SOURCES... LIBS...): a static library whose headers are included
 # from the project root ("runtime/lib/format.h").
 function(suite_library name)
@@ -63,25 +83,15 @@ function(suite_program name)
   suite_describe(${name})
   set(PROGRAM ${name})
   configure_file(${SUITE_ROOT}/cmake/version_record.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/version_record.cpp @ONLY)
-  # The program's icon, compiled in from the installed one's source (rt::Application sets
-  # it): drawn at build time at the sizes window managers ask for, so that no SVG renderer
-  # has to load at start; the SVG itself where no rasterizer is at hand.
-  find_program(SUITE_RSVG_CONVERT rsvg-convert)
-  set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/icon.svg)
+  # The program's icon, compiled in, drawn from the installed one's source.
   set(icon_entries "")
   set(icon_files "")
-  if(SUITE_RSVG_CONVERT)
-    foreach(size 16 24 32 48 64)
-      set(png ${CMAKE_CURRENT_BINARY_DIR}/program-icon-${size}.png)
-      add_custom_command(OUTPUT ${png}
-                         COMMAND ${SUITE_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon_svg}
-                         DEPENDS ${icon_svg} VERBATIM)
-      string(APPEND icon_entries "<file alias=\"program-icon/${size}.png\">${png}</file>")
-      list(APPEND icon_files ${png})
-    endforeach()
-  else()
-    set(icon_entries "<file alias=\"program-icon/scalable.svg\">${icon_svg}</file>")
-  endif()
+  foreach(size IN LISTS SUITE_PROGRAM_ICON_SIZES)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/program-icon-${size}.png)
+    suite_draw_icon(${CMAKE_CURRENT_SOURCE_DIR}/icon.svg ${size} ${png})
+    string(APPEND icon_entries "<file alias=\"program-icon/${size}.png\">${png}</file>")
+    list(APPEND icon_files ${png})
+  endforeach()
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc
        "<RCC><qresource prefix=\"/\">${icon_entries}</qresource></RCC>\n")
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/program_icon.qrc PROPERTIES OBJECT_DEPENDS "${icon_files}")
