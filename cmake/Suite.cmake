@@ -44,8 +44,9 @@ set(SUITE_SANITIZER_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1")
 
 # suite_test(name SOURCES... LIBS... [XVFB | A11Y_BUS]): a Qt Test executable run by CTest.
-# Plain tests run on the offscreen platform; XVFB tests open real windows on a virtual
-# X server; A11Y_BUS tests do so on a private session bus with the accessibility bus up.
+# Plain tests run on the offscreen platform (label unit: what `ctest --preset unit` runs);
+# XVFB tests open real windows on a virtual X server; A11Y_BUS tests do so on a private
+# session bus with the accessibility bus up (both label xvfb).
 function(suite_test name)
   cmake_parse_arguments(ARG "XVFB;A11Y_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -60,7 +61,7 @@ function(suite_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" LABELS xvfb)
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
   endif()
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${SUITE_SANITIZER_ENVIRONMENT} "QT_FATAL_WARNINGS=0")
 endfunction()
