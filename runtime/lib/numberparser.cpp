@@ -109,10 +109,7 @@ public:
         skipBlanks();
         if (at_ != text_.size())
             return std::nullopt;
-        const double value = digits_.value();
-        if (std::isinf(value))
-            return std::nullopt;
-        return value;
+        return digits_.value();
     }
 
 private:

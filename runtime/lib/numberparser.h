@@ -11,7 +11,7 @@ struct RegionalSettings;
 
 // The whole text as a regional number, or nothing: blanks around it, an optional sign,
 // digits grouped or not, the regional decimal separator, an optional exponent. A value
-// too large for a double is no number.
+// too large for a double gives an infinity.
 std::optional<double> parseRegionalNumber(QStringView text, const RegionalSettings& regional);
 
 // The number at the start of the text, in the fixed form with a full stop; 0 if none.

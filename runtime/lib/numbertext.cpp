@@ -230,13 +230,9 @@ QString exponentText(int exponent)
     return text;
 }
 
-} // namespace
-
-QString generalNumberText(double value, const RegionalSettings& regional)
+// The general layout of nonzero digits: fixed from 1E-04 to below 1E+15, else with an exponent.
+QString generalFromDigits(const Digits& d, const RegionalSettings& regional)
 {
-    if (value == 0)
-        return nativeDigits(QStringLiteral("0"), regional);
-    const Digits d = significantDigits(value, 15);
     const int exponent = d.pointPosition - 1;
     QString text = d.negative ? regional.minus : QString();
     if (exponent < -4 || exponent >= 15) {
@@ -261,6 +257,22 @@ QString generalNumberText(double value, const RegionalSettings& regional)
         }
     }
     return nativeDigits(text, regional);
+}
+
+} // namespace
+
+QString generalNumberText(double value, const RegionalSettings& regional)
+{
+    if (value == 0)
+        return nativeDigits(QStringLiteral("0"), regional);
+    return generalFromDigits(significantDigits(value, 15), regional);
+}
+
+QString shortestNumberText(double value, const RegionalSettings& regional)
+{
+    if (value == 0)
+        return nativeDigits(QStringLiteral("0"), regional);
+    return generalFromDigits(shortestDigits(value), regional);
 }
 
 QString fixedNumberText(double value, int decimals, bool grouped, const RegionalSettings& regional)

@@ -1,4 +1,5 @@
-// toDouble and isNumeric agree on every text, and what toDouble accepts is the correctly
+// toDouble and isNumeric agree on every text (a number past the double's range raises 6 and
+// is none), and what toDouble accepts is the correctly
 // rounded value of its digits (glibc's strtod of the text without blanks and groups, with a
 // full stop); what the named formats and toText write is read back by toDouble.
 #include "fuzzinput.h"
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!numeric || !std::isfinite(value))
             std::abort();
     } catch (const rt::RuntimeError& error) {
-        if (numeric || error.number() != rt::TypeMismatch)
+        if (numeric || (error.number() != rt::TypeMismatch && error.number() != rt::Overflow))
             std::abort();
         return 0;
     }
@@ -66,13 +67,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "%s read as %.17g, expected %.17g\n", plain.c_str(), value, expected);
         std::abort();
     }
+    // What the formats write reads back, or, rounded past the largest double (1.80E+308),
+    // is refused as an overflow.
+    const auto readsBack = [](const QString& written) {
+        if (rt::isNumeric(written))
+            return true;
+        try {
+            rt::toDouble(written);
+        } catch (const rt::RuntimeError& error) {
+            return error.number() == rt::Overflow;
+        }
+        return false;
+    };
     for (const char* name : {"General Number", "Fixed", "Standard", "Scientific"}) {
-        const QString written = rt::format(value, QString::fromLatin1(name));
-        if (!rt::isNumeric(written))
+        if (!readsBack(rt::format(value, QString::fromLatin1(name))))
             std::abort();
     }
-    if (!rt::isNumeric(rt::toText(value)))
+    if (!readsBack(rt::toText(value)))
         std::abort();
+    if (!rt::isNumeric(rt::toText(value)))
+        return 0;
     const double back = rt::toDouble(rt::toText(value));
     if (std::abs(back - value) > 1e-14 * std::abs(value) && std::abs(value) > 1e-300)
         std::abort();
