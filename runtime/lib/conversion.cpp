@@ -69,7 +69,7 @@ double toDouble(const QString& text)
     if (std::isinf(*value)) {
         const QString largest = shortestNumberText(std::numeric_limits<double>::max(), regional);
         throw RuntimeError(Overflow, QStringLiteral("Число %1 вне диапазона от %2 до %3")
-                                         .arg(quoted(text), regional.minus + largest, largest));
+                                         .arg(quoted(text), regional.number.minus + largest, largest));
     }
     return *value;
 }

@@ -94,12 +94,18 @@ void ConversionTest::toDouble_data()
     if (russian()) {
         number("no-break space groups", QStringLiteral("1\u00a0234\u00a0567,5"), 1234567.5);
         number("typed blanks for groups", "1 234 567,5", 1234567.5);
+        number("narrow no-break spaces for groups", QStringLiteral("1\u202f234\u202f567,5"), 1234567.5);
+        number("currency", QStringLiteral("4\u00a0654\u00a0646,54\u00a0₽"), 4654646.54);
+        number("percentage", "2,92%", 0.0292);
         number("one group", "12 345", 12345);
         refused("full stop as decimal point", "1.5");
         refused("comma groups", "1,234,567");
     } else {
         number("comma groups", "1,234,567.5", 1234567.5);
         number("one group", "12,345", 12345);
+        number("currency", "$4,654,646.54", 4654646.54);
+        number("negative currency", "($4,654,646.54)", -4654646.54);
+        number("percentage", "2.92%", 0.0292);
         refused("comma as decimal separator", "1,5");
         refused("blank groups", "1 234");
         refused("group of two", "12,34");
