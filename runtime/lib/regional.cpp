@@ -46,23 +46,73 @@ QString withFourDigitYear(const QString& pattern)
     return result;
 }
 
-// The long time form of some locales ends in a time-zone name, which a time of day
-// read from a date value does not have.
+bool isOpeningBracket(QChar c)
+{
+    return c == u'(' || c == u'[' || c == u'\uff08';
+}
+
+QChar closingBracket(QChar opening)
+{
+    return opening == u'(' ? u')' : opening == u'[' ? u']' : QChar(u'\uff09');
+}
+
+// What sets a field apart from its neighbours: blanks and commas.
+bool isFieldSeparator(QChar c)
+{
+    return isBlank(c) || c == u',' || c == u'\u060c';
+}
+
+// The long time form of most locales holds a time-zone name, which a time of day read from
+// a date value does not have. The zone goes with what served it alone: the brackets around
+// it ("H:mm:ss (t)") and the blanks and comma that set it apart ("HH:mm:ss, t", "t HH:mm:ss").
 QString withoutTimeZone(const QString& pattern)
 {
     QString result = pattern;
-    qsizetype shift = 0;
-    forEachPatternRun(pattern, u't', [&](qsizetype at, qsizetype length) {
-        qsizetype from = at + shift;
-        qsizetype count = length;
-        while (from > 0 && result[from - 1].isSpace()) {
-            --from;
-            ++count;
+    for (;;) {
+        qsizetype from = -1, to = -1;
+        forEachPatternRun(result, u't', [&](qsizetype at, qsizetype length) {
+            if (from < 0) {
+                from = at;
+                to = at + length;
+            }
+        });
+        if (from < 0)
+            break;
+        qsizetype left = from, right = to;
+        while (left > 0 && isBlank(result[left - 1]))
+            --left;
+        while (right < result.size() && isBlank(result[right]))
+            ++right;
+        if (left > 0 && right < result.size() && isOpeningBracket(result[left - 1])
+            && result[right] == closingBracket(result[left - 1])) {
+            from = left - 1;
+            to = right + 1;
         }
-        result.remove(from, count);
-        shift -= count;
-    });
+        // At the end, the separators before the zone go; elsewhere those after it.
+        qsizetype after = to;
+        while (after < result.size() && isFieldSeparator(result[after]))
+            ++after;
+        if (after == result.size()) {
+            while (from > 0 && isFieldSeparator(result[from - 1]))
+                --from;
+        }
+        to = after;
+        result.remove(from, to - from);
+    }
     return result.trimmed();
+}
+
+// CLDR's flexible day period ("Bh:mm:ss", zh_TW) is no QLocale field: it would be written as
+// a letter B before a 24-hour time. The AM/PM designator is what stands in that place.
+QString withDayPeriodAsDesignator(const QString& pattern)
+{
+    QString result = pattern;
+    qsizetype shift = 0;
+    forEachPatternRun(pattern, u'B', [&](qsizetype at, qsizetype length) {
+        result.replace(at + shift, length, QStringLiteral("AP"));
+        shift += 2 - length;
+    });
+    return result;
 }
 
 qsizetype codePoints(QStringView text)
@@ -192,7 +242,7 @@ RegionalSettings::RegionalSettings(const QLocale& from)
 
     shortDate = withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
     longDate = locale.dateFormat(QLocale::LongFormat);
-    longTime = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    longTime = withDayPeriodAsDesignator(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
     am = locale.amText();
     pm = locale.pmText();
     for (int month = 1; month <= 12; ++month) {
