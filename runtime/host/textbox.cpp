@@ -4,9 +4,47 @@
 #include "runtime/host/applicationhooks.h"
 #include "runtime/host/textboxaccessible.h"
 
+#include <QValidator>
+
+#include <algorithm>
+
 namespace rt {
 
 namespace {
+
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': case u'\v': case u'\f': case u'\r': case 0x0085: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString withoutLineBreaks(QString text)
+{
+    text.removeIf(isLineBreak);
+    return text;
+}
+
+// A one-line field holds one line: the line breaks that a paste or a drop brings in (a
+// spreadsheet cell on the clipboard ends in one, "\r\n" on some desktops) are dropped, so
+// that the field reads as the text it shows. QLineEdit keeps them, drawn as nothing.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        if (std::none_of(input.cbegin(), input.cend(), isLineBreak))
+            return Acceptable;
+        position -= int(std::count_if(input.cbegin(), input.cbegin() + std::min<qsizetype>(position, input.size()),
+                                      isLineBreak));
+        input.removeIf(isLineBreak);
+        return Acceptable;
+    }
+};
 
 QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
 {
@@ -22,6 +60,7 @@ TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 {
     installApplicationHooks();
     setMaxLength(MaximumLength);
+    setValidator(new OneLine(this));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // A disabled field still shows a result the user has to read: its text is a dark grey,
@@ -49,9 +88,10 @@ QString TextBox::Text() const
     return text();
 }
 
-void TextBox::setText(const QString& text)
+void TextBox::setText(const QString& given)
 {
     touch();
+    const QString text = withoutLineBreaks(given);
     if (text == this->text())
         return;
     QLineEdit::setText(text);

@@ -9,7 +9,8 @@
 namespace rt {
 
 // A single-line text field. Change is raised whenever its text changes, typed or set by
-// code; setting the text it already has raises nothing.
+// code; setting the text it already has raises nothing. It holds one line: line breaks
+// pasted, dropped or set into it are dropped.
 class TextBox : public WindowedControl<QLineEdit> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY Change)

@@ -9,14 +9,19 @@
 #include <QDate>
 #include <QDateTime>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
 namespace {
 
-[[noreturn]] void notANumber(const QString& text)
+// `what` completes "не является": "числом", "датой". An empty text shows as nothing at
+// all between the quotes, so it is named instead.
+[[noreturn]] void notA(const QString& text, const QString& what)
 {
-    throw RuntimeError(TypeMismatch, QStringLiteral("Текст %1 не является числом").arg(quoted(text)));
+    if (text.isEmpty())
+        throw RuntimeError(TypeMismatch, QStringLiteral("Пустая строка не является %1").arg(what));
+    throw RuntimeError(TypeMismatch, QStringLiteral("Текст %1 не является %2").arg(quoted(text), what));
 }
 
 // `what` completes "не является": "числом", "датой".
@@ -57,9 +62,15 @@ bool isNumber(const QVariant& value)
 
 double toDouble(const QString& text)
 {
-    const auto value = parseRegionalNumber(text, RegionalSettings::current());
+    const RegionalSettings& regional = RegionalSettings::current();
+    const auto value = parseRegionalNumber(text, regional);
     if (!value)
-        notANumber(text);
+        notA(text, QStringLiteral("числом"));
+    if (std::isinf(*value)) {
+        const QString largest = shortestNumberText(std::numeric_limits<double>::max(), regional);
+        throw RuntimeError(Overflow, QStringLiteral("Число %1 вне диапазона от %2 до %3")
+                                         .arg(quoted(text), regional.number.minus + largest, largest));
+    }
     return *value;
 }
 
@@ -106,7 +117,7 @@ DateValue toDate(const QString& text)
 {
     const auto value = parseRegionalDate(text, RegionalSettings::current());
     if (!value)
-        throw RuntimeError(TypeMismatch, QStringLiteral("Текст %1 не является датой").arg(quoted(text)));
+        notA(text, QStringLiteral("датой"));
     return *value;
 }
 
@@ -139,7 +150,8 @@ DateValue toDate(const QVariant& value)
 
 bool isNumeric(const QString& text)
 {
-    return parseRegionalNumber(text, RegionalSettings::current()).has_value();
+    const auto value = parseRegionalNumber(text, RegionalSettings::current());
+    return value && std::isfinite(*value);
 }
 
 double leadingNumber(const QString& text)

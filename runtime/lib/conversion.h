@@ -11,9 +11,11 @@
 // not a number raises run-time error 13; a number outside the target range raises 6.
 namespace rt {
 
-// A number in the regional form: optional sign, digits with optional grouping, the
-// regional decimal separator, an optional exponent; blanks around it allowed.
-// "1e400", "inf" and "nan" are not numbers.
+// A number in the regional form: optional sign, digits (0-9 or the locale's own) with
+// optional grouping, the regional decimal separator, an optional exponent; blanks around
+// it allowed; also a percentage ("12,5%" is 0.125) and an amount in the regional currency,
+// as the named formats write them. "inf" and "nan" are not numbers; "1e400" is out of
+// range (error 6).
 double toDouble(const QString& text);
 // A number, a numeric text, a boolean (True -1) or a date value.
 double toDouble(const QVariant& value);
@@ -30,7 +32,7 @@ DateValue toDate(const QString& text);
 // a number outside the range of dates raises 6.
 DateValue toDate(const QVariant& value);
 
-// True exactly for the texts that toDouble accepts.
+// True exactly for the texts that toDouble accepts (a number out of range is none).
 bool isNumeric(const QString& text);
 
 // The leading number: leading blanks skipped, a full stop as the decimal point, an

@@ -3,16 +3,12 @@
 #include "runtime/lib/regional.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTime>
 
 namespace rt {
 
 namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\u00a0' || c == u'\u202f';
-}
 
 bool isDigit(QChar c)
 {
@@ -223,11 +219,245 @@ private:
     qsizetype at_ = 0;
 };
 
+// The fields of a date and time as a pattern reader finds them.
+struct Found {
+    int year = -1, month = -1, day = -1;
+    int hour = -1, minute = 0, second = 0, millisecond = 0;
+    int designator = 0;  // 1 AM, 2 PM
+    bool twelveHour = false;
+};
+
+// Reads a text as written in one of the locale's own patterns by QLocale::toString: its
+// digits 0-9 (the caller turns the locale's own into them), its names of months and days
+// and its AM/PM designators in any case, any blanks where the pattern has blanks, and
+// direction marks wherever they are or are not.
+class PatternReader {
+public:
+    PatternReader(QStringView text, const RegionalSettings& regional) : text_(text), regional_(regional) {}
+
+    std::optional<DateValue> read(QStringView pattern)
+    {
+        at_ = 0;
+        found_ = Found{};
+        if (!readPattern(pattern))
+            return std::nullopt;
+        skipMarksAndBlanks();
+        if (at_ != text_.size())
+            return std::nullopt;
+        QDate day;
+        if (found_.year >= 0 || found_.month >= 0 || found_.day >= 0) {
+            if (found_.year < 100 || found_.year > 9999)
+                return std::nullopt;
+            day = QDate(found_.year, found_.month, found_.day);
+            if (!day.isValid())
+                return std::nullopt;
+        }
+        int hour = found_.hour < 0 ? 0 : found_.hour;
+        if (found_.twelveHour) {
+            if (hour < 1 || hour > 12)
+                return std::nullopt;
+            hour = hour % 12 + (found_.designator == 2 ? 12 : 0);
+        }
+        const QTime time(hour, found_.minute, found_.second, found_.millisecond);
+        if (!time.isValid())
+            return std::nullopt;
+        const double dayPart = day.isValid() ? DateValue::fromDate(day).serial : 0.0;
+        const double timePart = time.msecsSinceStartOfDay() / 86400000.0;
+        return DateValue(dayPart < 0 ? dayPart - timePart : dayPart + timePart, day.isValid());
+    }
+
+private:
+    void skipMarks()
+    {
+        while (at_ < text_.size() && isDirectionMark(text_[at_]))
+            ++at_;
+    }
+
+    void skipMarksAndBlanks()
+    {
+        while (at_ < text_.size() && (isDirectionMark(text_[at_]) || isBlank(text_[at_])))
+            ++at_;
+    }
+
+    // Digits: at least `least`, at most `most`.
+    int number(int least, int most)
+    {
+        skipMarks();
+        int value = 0, digits = 0;
+        while (at_ < text_.size() && digits < most && text_[at_] >= u'0' && text_[at_] <= u'9') {
+            value = value * 10 + (text_[at_++].unicode() - u'0');
+            ++digits;
+        }
+        return digits < least ? -1 : value;
+    }
+
+    // The longest of the names that the text continues with, in any case: its index, or -1.
+    int name(const QStringList& names)
+    {
+        skipMarks();
+        int best = -1;
+        qsizetype bestLength = 0;
+        const QStringView rest = text_.sliced(at_);
+        for (int i = 0; i < names.size(); ++i) {
+            for (const QString& form : {names[i], names[i].toUpper(), names[i].toLower()}) {
+                if (form.size() > bestLength && rest.startsWith(form, Qt::CaseInsensitive)) {
+                    best = i;
+                    bestLength = form.size();
+                }
+            }
+        }
+        at_ += bestLength;
+        return best;
+    }
+
+    QStringList monthNames(QLocale::FormatType type) const
+    {
+        QStringList names;
+        for (int month = 1; month <= 12; ++month)
+            names << regional_.locale.monthName(month, type) << regional_.locale.standaloneMonthName(month, type);
+        return names;
+    }
+
+    QStringList dayNames(QLocale::FormatType type) const
+    {
+        QStringList names;
+        for (int day = 1; day <= 7; ++day)
+            names << regional_.locale.dayName(day, type) << regional_.locale.standaloneDayName(day, type);
+        return names;
+    }
+
+    bool literal(QChar c)
+    {
+        if (isDirectionMark(c))
+            return true;
+        if (isBlank(c)) {
+            const qsizetype start = at_;
+            skipMarksAndBlanks();
+            return at_ > start;
+        }
+        skipMarks();
+        if (at_ < text_.size() && text_.sliced(at_, 1).compare(QStringView(&c, 1), Qt::CaseInsensitive) == 0) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    bool field(QChar letter, qsizetype count)
+    {
+        switch (letter.unicode()) {
+        case u'd':
+            if (count >= 3)
+                return name(dayNames(count == 3 ? QLocale::ShortFormat : QLocale::LongFormat)) >= 0;
+            return (found_.day = number(count, 2)) >= 0;
+        case u'M':
+            if (count >= 3) {
+                const int index = name(monthNames(count == 3 ? QLocale::ShortFormat : QLocale::LongFormat));
+                found_.month = index < 0 ? -1 : index / 2 + 1;
+                return index >= 0;
+            }
+            return (found_.month = number(count, 2)) >= 0;
+        case u'y': {
+            if (count != 2 && count != 4)
+                break;
+            const int year = number(count, count);
+            found_.year = year < 0 || count == 4 ? year : (year < 30 ? 2000 + year : 1900 + year);
+            return year >= 0;
+        }
+        case u'h': case u'H':
+            return (found_.hour = number(count, 2)) >= 0;
+        case u'm':
+            return (found_.minute = number(count, 2)) >= 0;
+        case u's':
+            return (found_.second = number(count, 2)) >= 0;
+        case u'z':
+            return (found_.millisecond = number(count >= 3 ? 3 : 1, 3)) >= 0;
+        default:
+            break;
+        }
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!literal(letter))
+                return false;
+        }
+        return true;
+    }
+
+    bool designator()
+    {
+        const int index = name({regional_.am, regional_.pm});
+        found_.designator = index + 1;
+        return index >= 0;
+    }
+
+    bool readPattern(QStringView pattern)
+    {
+        bool hasDesignator = false, twelveHour = false;
+        for (qsizetype i = 0; i < pattern.size();) {
+            const QChar c = pattern[i];
+            if (c == u'\'') {
+                // Quoted text, or '' for a quotation mark.
+                qsizetype end = i + 1;
+                if (end < pattern.size() && pattern[end] == u'\'') {
+                    if (!literal(c))
+                        return false;
+                    i = end + 1;
+                    continue;
+                }
+                for (; end < pattern.size(); ++end) {
+                    if (pattern[end] == u'\'') {
+                        if (end + 1 < pattern.size() && pattern[end + 1] == u'\'') {
+                            if (!literal(c))
+                                return false;
+                            ++end;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (!literal(pattern[end]))
+                        return false;
+                }
+                i = end + 1;
+                continue;
+            }
+            if (c == u'a' || c == u'A') {
+                i += (i + 1 < pattern.size() && (pattern[i + 1] == u'p' || pattern[i + 1] == u'P')) ? 2 : 1;
+                if (!designator())
+                    return false;
+                hasDesignator = true;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < pattern.size() && pattern[end] == c)
+                ++end;
+            if (c == u'h')
+                twelveHour = true;
+            if (!field(c, end - i))
+                return false;
+            i = end;
+        }
+        found_.twelveHour = twelveHour && hasDesignator;
+        return true;
+    }
+
+    QStringView text_;
+    const RegionalSettings& regional_;
+    qsizetype at_ = 0;
+    Found found_;
+};
+
 } // namespace
 
 std::optional<DateValue> parseRegionalDate(QStringView text, const RegionalSettings& regional)
 {
-    return DateReader(text, regional).read();
+    // The locale's own digits as 0-9, then what the conversions write in the locale's own
+    // patterns, before the forms users type.
+    const QString ascii = withAsciiDigits(text.toString(), regional.number.zero);
+    PatternReader written(ascii, regional);
+    for (const QString& pattern : {regional.shortDate + u' ' + regional.longTime, regional.shortDate, regional.longTime}) {
+        if (const auto value = written.read(pattern))
+            return value;
+    }
+    return DateReader(ascii, regional).read();
 }
 
 } // namespace rt

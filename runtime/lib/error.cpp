@@ -58,10 +58,10 @@ QString spelled(char32_t c)
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-// Calls shown(piece) for each user-perceived character of text as a message shows it: a
-// character that cannot or should not be drawn is its own piece, spelled U+XXXX. A zero-width
-// joiner that joins what follows into one character (the emoji of a family, a profession)
-// is part of that character and stays; one that joins nothing is shown.
+// Calls shown(piece, spelled) for each user-perceived character of text as a message shows
+// it: a character that cannot or should not be drawn is its own piece, spelled U+XXXX. A
+// zero-width joiner that joins what follows into one character (the emoji of a family, a
+// profession) is part of that character and stays; one that joins nothing is shown.
 template <typename Shown>
 void forEachShown(QStringView text, Shown shown)
 {
@@ -77,14 +77,14 @@ void forEachShown(QStringView text, Shown shown)
             if ((!pair && QChar::isSurrogate(c)) || QChar::category(c) == QChar::Other_Control
                 || (isInvisibleControl(c) && !joins)) {
                 if (kept < i)
-                    shown(text.sliced(kept, i - kept));
-                shown(QStringView(spelled(c)));
+                    shown(text.sliced(kept, i - kept), false);
+                shown(QStringView(spelled(c)), true);
                 kept = i + length;
             }
             i += length;
         }
         if (kept < end)
-            shown(text.sliced(kept, end - kept));
+            shown(text.sliced(kept, end - kept), false);
         start = end;
     }
 }
@@ -102,14 +102,43 @@ bool hasRightToLeft(QStringView text)
     return false;
 }
 
+// Appends the pieces of forEachShown: a spelled code is set apart by a blank from what
+// follows it, so that "U+202E" and "12" never read as one code "U+202E12".
+class ShownText {
+public:
+    void add(QStringView piece, bool spelled)
+    {
+        if (afterCode_)
+            text_ += u' ';
+        text_ += piece;
+        afterCode_ = spelled;
+    }
+    QString& text() { return text_; }
+
+private:
+    QString text_;
+    bool afterCode_ = false;
+};
+
+// "знак", "знака" or "знаков", as the count asks.
+QString characterCount(qsizetype count)
+{
+    const qsizetype lastTwo = count % 100, last = count % 10;
+    const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "знаков"
+        : last == 1                                    ? "знак"
+        : (last >= 2 && last <= 4)                     ? "знака"
+                                                       : "знаков";
+    return QString::number(count) + u' ' + QString::fromUtf8(word);
+}
+
 } // namespace
 
 QString visibleText(QStringView text)
 {
-    QString result;
-    result.reserve(text.size());
-    forEachShown(text, [&](QStringView piece) { result += piece; });
-    return result;
+    ShownText result;
+    result.text().reserve(text.size());
+    forEachShown(text, [&](QStringView piece, bool spelled) { result.add(piece, spelled); });
+    return result.text();
 }
 
 QString quoted(const QString& value)
@@ -117,13 +146,14 @@ QString quoted(const QString& value)
     // Cut after so many user-perceived characters, never inside one (an emoji sequence, a
     // letter with its marks); the length is counted the same way, a spelled control as one.
     constexpr int shown = 40;
-    QString text;
-    text.reserve(value.size());
+    ShownText pieces;
+    pieces.text().reserve(value.size());
     qsizetype count = 0;
-    forEachShown(value, [&](QStringView piece) {
+    forEachShown(value, [&](QStringView piece, bool spelled) {
         if (++count <= shown)
-            text += piece;
+            pieces.add(piece, spelled);
     });
+    QString text = std::move(pieces.text());
     if (count > shown)
         text += u'…';
     // A text with right-to-left letters or numbers is isolated inside the guillemets: they
@@ -134,7 +164,7 @@ QString quoted(const QString& value)
         text = QChar(0x2068) + text + QChar(0x2069);
     text = u'«' + text + u'»';
     if (count > shown)
-        text += QStringLiteral(" (%1 знаков)").arg(count);
+        text += QStringLiteral(" (%1)").arg(characterCount(count));
     return text;
 }
 

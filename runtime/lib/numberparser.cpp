@@ -2,6 +2,7 @@
 
 #include "runtime/lib/regional.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,6 +34,7 @@ public:
             exponent_ = exponent_ * 10 + (c.unicode() - u'0');
     }
     void setExponentNegative(bool negative) { exponentNegative_ = negative; }
+    void scale(int powerOfTen) { scale_ += powerOfTen; }
     bool hasDigits() const { return hasDigits_; }
 
     // The value; infinity on overflow, zero on underflow.
@@ -76,29 +78,37 @@ private:
     bool hasDigits_ = false;
 };
 
-bool isBlank(QChar c)
+bool isBlankOrMark(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\u00a0' || c == u'\u202f';
+    return isBlank(c) || isDirectionMark(c);
 }
 
-// Reads a regional number by hand rather than through QLocale::toDouble, which knows no
-// typed blank for a no-break space and takes "inf" and "nan" for numbers.
-class RegionalReader {
+// One number of a locale's signs in text[from, to): blanks and direction marks around it,
+// an optional sign, digits grouped or not, the decimal separator, an optional exponent. By
+// hand rather than through QLocale::toDouble, which knows no typed blank for a no-break
+// space and takes "inf" and "nan" for numbers. Digits are 0-9 here: the caller turns the
+// locale's own into them.
+class NumberReader {
 public:
-    RegionalReader(QStringView text, const RegionalSettings& regional)
-        : text_(text), regional_(regional)
+    NumberReader(QStringView text, qsizetype from, qsizetype to, const NumberSigns& signs)
+        : text_(text.sliced(0, to)), signs_(signs), at_(from)
     {
     }
 
-    std::optional<double> read()
+    // The value, an infinity when it is too large for a double; nothing when the text is
+    // not one number. `signed_` allows a sign; `scale` is a power of ten to apply.
+    std::optional<double> read(bool signed_, int scale = 0)
     {
-        skipBlanks();
-        if (matches(regional_.minus) || matches(u"-"))
-            digits_.setNegative(true);
-        else if (!matches(regional_.plus))
-            matches(u"+");
+        skip(isBlankOrMark);
+        if (signed_) {
+            if (matches(signs_.bareMinus) || matches(u"-"))
+                digits_.setNegative(true);
+            else if (!matches(signs_.barePlus))
+                matches(u"+");
+            skip(isDirectionMark);
+        }
         readInteger();
-        if (matches(regional_.decimal)) {
+        if (matchesDecimal()) {
             while (at_ < text_.size() && isDigit(text_[at_]))
                 digits_.addFractionDigit(text_[at_++]);
         }
@@ -106,13 +116,11 @@ public:
             return std::nullopt;
         if (at_ < text_.size() && (text_[at_] == u'e' || text_[at_] == u'E') && !readExponent())
             return std::nullopt;
-        skipBlanks();
+        skip(isBlankOrMark);
         if (at_ != text_.size())
             return std::nullopt;
-        const double value = digits_.value();
-        if (std::isinf(value))
-            return std::nullopt;
-        return value;
+        digits_.scale(scale);
+        return digits_.value();
     }
 
 private:
@@ -124,9 +132,21 @@ private:
         return true;
     }
 
-    void skipBlanks()
+    bool matchesDecimal()
     {
-        while (at_ < text_.size() && isBlank(text_[at_]))
+        if (matches(signs_.decimal))
+            return true;
+        if (!signs_.typedDecimal.isNull() && at_ < text_.size() && text_[at_] == signs_.typedDecimal) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    template <typename Predicate>
+    void skip(Predicate skipped)
+    {
+        while (at_ < text_.size() && skipped(text_[at_]))
             ++at_;
     }
 
@@ -138,13 +158,18 @@ private:
         return end - from;
     }
 
-    // The length of a group separator at `from`, or 0.
+    // The length of a group separator at `from`, or 0: the locale's own, any blank where
+    // that is a blank, or what users type for it.
     qsizetype separatorAt(qsizetype from) const
     {
         const QStringView rest = text_.sliced(from);
-        if (!regional_.group.isEmpty() && rest.startsWith(regional_.group))
-            return regional_.group.size();
-        if (regional_.blankGroups && rest.startsWith(u' '))
+        if (rest.isEmpty())
+            return 0;
+        if (!signs_.group.isEmpty() && rest.startsWith(signs_.group))
+            return signs_.group.size();
+        if (signs_.blankGroups && isBlank(rest[0]) && rest[0] != u'\t')
+            return 1;
+        if (!signs_.typedGroup.isNull() && rest[0] == signs_.typedGroup)
             return 1;
         return 0;
     }
@@ -155,7 +180,7 @@ private:
     {
         const qsizetype first = digitRun(at_);
         qsizetype end = at_ + first;
-        if (first > 0 && first <= regional_.higherGroup) {
+        if (first > 0 && first <= signs_.higherGroup) {
             // Higher groups may follow one another; the group that ends the number is a
             // least group.
             for (qsizetype position = end;;) {
@@ -163,9 +188,9 @@ private:
                 if (separator == 0)
                     break;
                 const qsizetype run = digitRun(position + separator);
-                if (run == regional_.leastGroup)
+                if (run == signs_.leastGroup)
                     end = position + separator + run;
-                if (run != regional_.higherGroup)
+                if (run != signs_.higherGroup)
                     break;
                 position += separator + run;
             }
@@ -193,16 +218,102 @@ private:
     }
 
     QStringView text_;
-    const RegionalSettings& regional_;
+    const NumberSigns& signs_;
     qsizetype at_ = 0;
     DigitCollector digits_;
 };
+
+// Where `affix` ends when text[at, to) starts with it, or -1; blanks and direction marks
+// are passed over on either side, as locales and programs write them differently.
+qsizetype afterPrefix(QStringView text, qsizetype at, qsizetype to, QStringView affix)
+{
+    for (QChar c : affix) {
+        if (isBlankOrMark(c))
+            continue;
+        while (at < to && isBlankOrMark(text[at]))
+            ++at;
+        if (at == to || text[at] != c)
+            return -1;
+        ++at;
+    }
+    return at;
+}
+
+// Where `affix` starts when text[from, to) ends with it, or -1; as afterPrefix.
+qsizetype beforeSuffix(QStringView text, qsizetype from, qsizetype to, QStringView affix)
+{
+    for (qsizetype i = affix.size(); i-- > 0;) {
+        if (isBlankOrMark(affix[i]))
+            continue;
+        while (to > from && isBlankOrMark(text[to - 1]))
+            --to;
+        if (to == from || text[to - 1] != affix[i])
+            return -1;
+        --to;
+    }
+    return to;
+}
+
+bool hasVisible(QStringView affix)
+{
+    return std::any_of(affix.begin(), affix.end(), [](QChar c) { return !isBlankOrMark(c); });
+}
+
+// A number as the named formats and users write it: plain, a percentage ("12,5%", read as
+// 0.125) or an amount of money in the currency's pattern, with the monetary signs.
+std::optional<double> readNumber(QStringView text, const RegionalSettings& regional)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && isBlankOrMark(text[from]))
+        ++from;
+    while (to > from && isBlankOrMark(text[to - 1]))
+        --to;
+    if (const auto plain = NumberReader(text, from, to, regional.number).read(true))
+        return plain;
+    const NumberSigns& number = regional.number;
+    for (QStringView percent : {QStringView(u"%"), QStringView(number.percent)}) {
+        const qsizetype end = beforeSuffix(text, from, to, percent);
+        if (!percent.isEmpty() && end > from)
+            return NumberReader(text, from, end, number).read(true, -2);
+    }
+    if (!regional.currencyPattern)
+        return std::nullopt;
+    if (hasVisible(regional.negativeCurrencyPrefix) || hasVisible(regional.negativeCurrencySuffix)) {
+        const qsizetype start = afterPrefix(text, from, to, regional.negativeCurrencyPrefix);
+        const qsizetype end = start < 0 ? -1 : beforeSuffix(text, start, to, regional.negativeCurrencySuffix);
+        if (end > start) {
+            if (const auto amount = NumberReader(text, start, end, regional.money).read(false))
+                return -*amount;
+        }
+    }
+    if (hasVisible(regional.currencyPrefix) || hasVisible(regional.currencySuffix)) {
+        // A sign before the currency's symbol ("-$5") or, as the amount's own, after it.
+        qsizetype start = from;
+        bool negative = false;
+        for (QStringView sign : {QStringView(regional.money.bareMinus), QStringView(u"-")}) {
+            if (!negative && !sign.isEmpty() && text.sliced(from, to - from).startsWith(sign)) {
+                negative = true;
+                start = from + sign.size();
+            }
+        }
+        start = afterPrefix(text, start, to, regional.currencyPrefix);
+        const qsizetype end = start < 0 ? -1 : beforeSuffix(text, start, to, regional.currencySuffix);
+        if (end > start) {
+            if (const auto amount = NumberReader(text, start, end, regional.money).read(!negative))
+                return negative ? -*amount : *amount;
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 std::optional<double> parseRegionalNumber(QStringView text, const RegionalSettings& regional)
 {
-    return RegionalReader(text, regional).read();
+    if (!regional.number.nativeDigits() && !regional.money.nativeDigits())
+        return readNumber(text, regional);
+    const QString ascii = withAsciiDigits(text.toString(), regional.number.zero, regional.money.zero);
+    return readNumber(ascii, regional);
 }
 
 double parseLeadingNumber(QStringView text)

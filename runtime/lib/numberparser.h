@@ -10,8 +10,10 @@ namespace rt {
 struct RegionalSettings;
 
 // The whole text as a regional number, or nothing: blanks around it, an optional sign,
-// digits grouped or not, the regional decimal separator, an optional exponent. A value
-// too large for a double is no number.
+// digits (0-9 or the locale's own) grouped or not, the regional decimal separator, an
+// optional exponent; or such a number with a percent sign (read as hundredths), or an
+// amount in the currency's pattern (with the monetary signs). Signs that keyboards lack
+// may be typed as their ASCII stand-ins. A value too large for a double gives an infinity.
 std::optional<double> parseRegionalNumber(QStringView text, const RegionalSettings& regional);
 
 // The number at the start of the text, in the fixed form with a full stop; 0 if none.

@@ -155,35 +155,44 @@ QString fromAscii(const std::string& text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString nativeDigits(QString text, const RegionalSettings& regional)
+// Digits 0-9 written as the locale's own.
+QString nativeDigits(const QString& text, const NumberSigns& signs)
 {
-    if (!regional.nativeDigits)
+    if (!signs.nativeDigits())
         return text;
-    const QString zero = regional.locale.zeroDigit();
-    if (zero.size() != 1)
-        return text;
-    for (QChar& c : text) {
-        if (c >= u'0' && c <= u'9')
-            c = QChar(zero[0].unicode() + (c.unicode() - u'0'));
+    QString result;
+    result.reserve(text.size() * (signs.zero > 0xFFFF ? 2 : 1));
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            const char32_t digit = signs.zero + (c.unicode() - u'0');
+            if (QChar::requiresSurrogates(digit)) {
+                result += QChar(QChar::highSurrogate(digit));
+                result += QChar(QChar::lowSurrogate(digit));
+            } else {
+                result += QChar(digit);
+            }
+        } else {
+            result += c;
+        }
     }
-    return text;
+    return result;
 }
 
-QString groupedInteger(const std::string& integer, const RegionalSettings& regional)
+QString groupedInteger(const std::string& integer, const NumberSigns& signs)
 {
     const int length = int(integer.size());
-    if (length < regional.groupingMinimum)
+    if (length < signs.groupingMinimum)
         return fromAscii(integer);
     QString result;
-    result.reserve(length + length / 2 * regional.group.size());
+    result.reserve(length + length / 2 * signs.group.size());
     for (int i = 0; i < length; ++i) {
         result.append(QLatin1Char(integer[size_t(i)]));
         // Groups are counted from the decimal separator: the least one, then the higher ones.
         const int remaining = length - i - 1;
-        if (remaining == regional.leastGroup
-            || (remaining > regional.leastGroup && regional.higherGroup > 0
-                && (remaining - regional.leastGroup) % regional.higherGroup == 0))
-            result.append(regional.group);
+        if (remaining == signs.leastGroup
+            || (remaining > signs.leastGroup && signs.higherGroup > 0
+                && (remaining - signs.leastGroup) % signs.higherGroup == 0))
+            result.append(signs.group);
     }
     return result;
 }
@@ -203,21 +212,21 @@ Rounded rounded(const Digits& d, int decimals)
     return r;
 }
 
-QString unsignedText(const Rounded& r, bool grouped, const RegionalSettings& regional)
+QString unsignedText(const Rounded& r, bool grouped, const NumberSigns& signs)
 {
-    QString text = grouped ? groupedInteger(r.integer, regional) : fromAscii(r.integer);
+    QString text = grouped ? groupedInteger(r.integer, signs) : fromAscii(r.integer);
     if (!r.fraction.empty()) {
-        text += regional.decimal;
+        text += signs.decimal;
         text += fromAscii(r.fraction);
     }
-    return nativeDigits(text, regional);
+    return nativeDigits(text, signs);
 }
 
-QString fixedFromDigits(const Digits& d, int decimals, bool grouped, const RegionalSettings& regional)
+QString fixedFromDigits(const Digits& d, int decimals, bool grouped, const NumberSigns& signs)
 {
     const Rounded r = rounded(d, decimals);
-    const QString digits = unsignedText(r, grouped, regional);
-    return r.negative ? regional.minus + digits : digits;
+    const QString digits = unsignedText(r, grouped, signs);
+    return r.negative ? signs.minus + digits : digits;
 }
 
 QString exponentText(int exponent)
@@ -230,25 +239,21 @@ QString exponentText(int exponent)
     return text;
 }
 
-} // namespace
-
-QString generalNumberText(double value, const RegionalSettings& regional)
+// The general layout of nonzero digits: fixed from 1E-04 to below 1E+15, else with an exponent.
+QString generalFromDigits(const Digits& d, const NumberSigns& signs)
 {
-    if (value == 0)
-        return nativeDigits(QStringLiteral("0"), regional);
-    const Digits d = significantDigits(value, 15);
     const int exponent = d.pointPosition - 1;
-    QString text = d.negative ? regional.minus : QString();
+    QString text = d.negative ? signs.minus : QString();
     if (exponent < -4 || exponent >= 15) {
         text += QLatin1Char(d.digits[0]);
         if (d.digits.size() > 1) {
-            text += regional.decimal;
+            text += signs.decimal;
             text += fromAscii(d.digits.substr(1));
         }
         text += exponentText(exponent);
     } else if (d.pointPosition <= 0) {
         text += u'0';
-        text += regional.decimal;
+        text += signs.decimal;
         text += QString(-d.pointPosition, u'0');
         text += fromAscii(d.digits);
     } else {
@@ -256,16 +261,32 @@ QString generalNumberText(double value, const RegionalSettings& regional)
         integer.resize(size_t(d.pointPosition), '0');
         text += fromAscii(integer);
         if (d.digits.size() > size_t(d.pointPosition)) {
-            text += regional.decimal;
+            text += signs.decimal;
             text += fromAscii(d.digits.substr(size_t(d.pointPosition)));
         }
     }
-    return nativeDigits(text, regional);
+    return nativeDigits(text, signs);
+}
+
+} // namespace
+
+QString generalNumberText(double value, const RegionalSettings& settings)
+{
+    if (value == 0)
+        return nativeDigits(QStringLiteral("0"), settings.number);
+    return generalFromDigits(significantDigits(value, 15), settings.number);
+}
+
+QString shortestNumberText(double value, const RegionalSettings& settings)
+{
+    if (value == 0)
+        return nativeDigits(QStringLiteral("0"), settings.number);
+    return generalFromDigits(shortestDigits(value), settings.number);
 }
 
 QString fixedNumberText(double value, int decimals, bool grouped, const RegionalSettings& regional)
 {
-    return fixedFromDigits(digitsToRound(value, -decimals), decimals, grouped, regional);
+    return fixedFromDigits(digitsToRound(value, -decimals), decimals, grouped, regional.number);
 }
 
 QString percentText(double value, const RegionalSettings& regional)
@@ -273,11 +294,12 @@ QString percentText(double value, const RegionalSettings& regional)
     Digits d = digitsToRound(value, -4);
     if (d.digits != "0")
         d.pointPosition += 2;
-    return fixedFromDigits(d, 2, false, regional) + u'%';
+    return fixedFromDigits(d, 2, false, regional.number) + u'%';
 }
 
-QString scientificNumberText(double value, int decimals, const RegionalSettings& regional)
+QString scientificNumberText(double value, int decimals, const RegionalSettings& settings)
 {
+    const NumberSigns& signs = settings.number;
     const Digits shortest = shortestDigits(value);
     const Digits d = digitsToRound(value, shortest, shortest.pointPosition - 1 - decimals);
     std::string mantissa = d.digits.substr(0, std::min(d.digits.size(), size_t(decimals + 1)));
@@ -288,14 +310,14 @@ QString scientificNumberText(double value, int decimals, const RegionalSettings&
         mantissa.pop_back();
         ++exponent;
     }
-    QString text = d.negative && !isZero(mantissa) ? regional.minus : QString();
+    QString text = d.negative && !isZero(mantissa) ? signs.minus : QString();
     text += QLatin1Char(mantissa[0]);
     if (decimals > 0) {
-        text += regional.decimal;
+        text += signs.decimal;
         text += fromAscii(mantissa.substr(1));
     }
     text += exponentText(exponent);
-    return nativeDigits(text, regional);
+    return nativeDigits(text, signs);
 }
 
 QString currencyText(double value, const RegionalSettings& regional)
@@ -306,9 +328,9 @@ QString currencyText(double value, const RegionalSettings& regional)
         const std::string text = r.integer + '.' + r.fraction;
         double amount = 0;
         std::from_chars(text.data(), text.data() + text.size(), amount);
-        return regional.locale.toCurrencyString(r.negative ? -amount : amount, QString(), 2);
+        return regional.monetaryLocale.toCurrencyString(r.negative ? -amount : amount, QString(), 2);
     }
-    const QString amount = unsignedText(r, true, regional);
+    const QString amount = unsignedText(r, true, regional.money);
     if (r.negative)
         return regional.negativeCurrencyPrefix + amount + regional.negativeCurrencySuffix;
     return regional.currencyPrefix + amount + regional.currencySuffix;

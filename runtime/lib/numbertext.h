@@ -14,6 +14,9 @@ struct RegionalSettings;
 // Up to 15 significant digits, no grouping, no trailing zeros; "1E+20" and "1E-05" outside
 // 1E-04 to 1E+15.
 QString generalNumberText(double value, const RegionalSettings& regional);
+// As generalNumberText, with every digit that tells the double apart from its neighbours
+// (up to 17): for bounds in messages, which 15 digits would round past.
+QString shortestNumberText(double value, const RegionalSettings& regional);
 // Exactly `decimals` decimals, optionally grouped; a value that rounds to 0 has no minus.
 QString fixedNumberText(double value, int decimals, bool grouped, const RegionalSettings& regional);
 // One digit, `decimals` decimals, "E", a sign and at least two exponent digits.

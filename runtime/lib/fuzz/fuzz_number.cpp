@@ -1,6 +1,7 @@
-// toDouble and isNumeric agree on every text, and what toDouble accepts is the correctly
-// rounded value of its digits (glibc's strtod of the text without blanks and groups, with a
-// full stop); what the named formats and toText write is read back by toDouble.
+// toDouble and isNumeric agree on every text (a number past the double's range raises 6 and
+// is none), and what toDouble accepts is the correctly rounded value of its digits (glibc's
+// strtod of the text without blanks, groups and currency symbol, with a full stop); what the
+// named formats and toText write is read back by toDouble.
 #include "fuzzinput.h"
 #include "runtime/lib/conversion.h"
 #include "runtime/lib/error.h"
@@ -13,26 +14,78 @@
 
 namespace {
 
-// The accepted text in C form: blanks and group separators out, the regional signs and
-// decimal separator as "-", "+" and ".". Nothing else may be left but digits and "e".
+QString withoutMarks(QString text)
+{
+    for (QChar mark : {QChar(0x200e), QChar(0x200f), QChar(0x061c)})
+        text.remove(mark);
+    return text;
+}
+
+// The accepted text in C form: the currency symbol, direction marks, blanks and group
+// separators (with what users type for them) out; the locale's digits as 0-9; its signs
+// and decimal separator as "-", "+" and "."; "(...)" negative; a percent sign as two
+// places more in the exponent. Nothing else may be left but digits and "e". (No currency
+// symbol of the fuzzed desktops holds an "e".)
 bool cText(const QString& text, std::string& out)
 {
     const QLocale locale;
-    QString t = text;
-    for (const QString& blank : {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u00a0"),
-                                 QStringLiteral("\u202f"), locale.groupSeparator()}) {
-        if (!blank.isEmpty())
+    const QString group = locale.groupSeparator();
+    const auto withoutBlanks = [&](QString t) {
+        for (const QString& blank : {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u00a0"),
+                                     QStringLiteral("\u2007"), QStringLiteral("\u2009"), QStringLiteral("\u202f"), group})
             t.remove(blank);
+        return withoutMarks(t);
+    };
+    // Blanks and marks first, as the reader passes over them in the currency symbol too;
+    // then the symbol, before the signs: "ج.م." holds full stops.
+    QString t = withoutBlanks(text);
+    t.remove(withoutBlanks(locale.currencySymbol()));
+    bool negative = false;
+    if (t.contains(u'(')) {
+        negative = true;
+        t.remove(u'(');
+        t.remove(u')');
     }
+    bool percent = false;
+    for (const QString& sign : {QStringLiteral("%"), withoutMarks(locale.percent())}) {
+        if (t.contains(sign)) {
+            percent = true;
+            t.remove(sign);
+        }
+    }
+    if (group == u"\u066c")
+        t.remove(u',');
     t.replace(locale.decimalPoint(), QStringLiteral("."));
-    if (!locale.negativeSign().isEmpty())
-        t.replace(locale.negativeSign(), QStringLiteral("-"));
-    if (!locale.positiveSign().isEmpty())
-        t.replace(locale.positiveSign(), QStringLiteral("+"));
+    t.replace(withoutMarks(locale.negativeSign()), QStringLiteral("-"));
+    t.replace(withoutMarks(locale.positiveSign()), QStringLiteral("+"));
+    const char16_t zero = locale.zeroDigit().at(0).unicode();
+    std::string exponent;
+    std::string* part = &out;
+    if (negative)
+        out.push_back('-');
     for (QChar c : t) {
-        if (!(c.isDigit() && c.unicode() < 128) && c != u'.' && c != u'-' && c != u'+' && c != u'e' && c != u'E')
+        char16_t u = c.unicode();
+        if (u >= zero && u < zero + 10)
+            u = u'0' + (u - zero);
+        if (u == u'e' || u == u'E') {
+            part = &exponent;
+            continue;
+        }
+        if (!(u >= u'0' && u <= u'9') && u != u'.' && u != u'-' && u != u'+')
             return false;
-        out.push_back(char(c.unicode()));
+        part->push_back(char(u));
+    }
+    if (part == &exponent || percent) {
+        // The exponent, saturated far past any double's, two less for a percentage.
+        long long power = 0;
+        const bool negativePower = !exponent.empty() && exponent[0] == '-';
+        for (char c : exponent) {
+            if (c >= '0' && c <= '9' && power < 1'000'000'000'000'000)
+                power = power * 10 + (c - '0');
+        }
+        if (part == &exponent && (exponent.find_first_of("0123456789") == std::string::npos))
+            return false;
+        out += 'e' + std::to_string((negativePower ? -power : power) - (percent ? 2 : 0));
     }
     return true;
 }
@@ -51,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!numeric || !std::isfinite(value))
             std::abort();
     } catch (const rt::RuntimeError& error) {
-        if (numeric || error.number() != rt::TypeMismatch)
+        if (numeric || (error.number() != rt::TypeMismatch && error.number() != rt::Overflow))
             std::abort();
         return 0;
     }
@@ -66,13 +119,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "%s read as %.17g, expected %.17g\n", plain.c_str(), value, expected);
         std::abort();
     }
-    for (const char* name : {"General Number", "Fixed", "Standard", "Scientific"}) {
-        const QString written = rt::format(value, QString::fromLatin1(name));
-        if (!rt::isNumeric(written))
+    // What the formats write reads back, or, rounded past the largest double (1.80E+308),
+    // is refused as an overflow.
+    const auto readsBack = [](const QString& written) {
+        if (rt::isNumeric(written))
+            return true;
+        try {
+            rt::toDouble(written);
+        } catch (const rt::RuntimeError& error) {
+            return error.number() == rt::Overflow;
+        }
+        return false;
+    };
+    for (const char* name : {"General Number", "Fixed", "Standard", "Scientific", "Currency", "Percent"}) {
+        if (!readsBack(rt::format(value, QString::fromLatin1(name))))
             std::abort();
     }
-    if (!rt::isNumeric(rt::toText(value)))
+    if (!readsBack(rt::toText(value)))
         std::abort();
+    if (!rt::isNumeric(rt::toText(value)))
+        return 0;
     const double back = rt::toDouble(rt::toText(value));
     if (std::abs(back - value) > 1e-14 * std::abs(value) && std::abs(value) > 1e-300)
         std::abort();

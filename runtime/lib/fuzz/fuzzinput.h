@@ -33,7 +33,8 @@ public:
                                            QLocale(QLocale::English, QLocale::UnitedStates),
                                            QLocale(QLocale::German, QLocale::Germany),
                                            QLocale(QLocale::French, QLocale::France),
-                                           QLocale(QLocale::English, QLocale::India)};
+                                           QLocale(QLocale::English, QLocale::India),
+                                           QLocale(QLocale::Arabic, QLocale::Egypt)};
         QLocale::setDefault(desktops[byte() % std::size(desktops)]);
     }
 

@@ -62,15 +62,19 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 void ConversionTest::toDouble_data()
 {
+    // The error each text raises: 0 for none, 13 for no number, 6 for one out of range.
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("error");
     QTest::addColumn<double>("expected");
 
     const auto number = [](const char* name, const QString& text, double value) {
-        QTest::newRow(name) << text << true << value;
+        QTest::newRow(name) << text << 0 << value;
     };
     const auto refused = [](const char* name, const QString& text) {
-        QTest::newRow(name) << text << false << 0.0;
+        QTest::newRow(name) << text << 13 << 0.0;
+    };
+    const auto overflow = [](const char* name, const QString& text) {
+        QTest::newRow(name) << text << 6 << 0.0;
     };
 
     number("whole number", "12", 12);
@@ -90,12 +94,18 @@ void ConversionTest::toDouble_data()
     if (russian()) {
         number("no-break space groups", QStringLiteral("1\u00a0234\u00a0567,5"), 1234567.5);
         number("typed blanks for groups", "1 234 567,5", 1234567.5);
+        number("narrow no-break spaces for groups", QStringLiteral("1\u202f234\u202f567,5"), 1234567.5);
+        number("currency", QStringLiteral("4\u00a0654\u00a0646,54\u00a0₽"), 4654646.54);
+        number("percentage", "2,92%", 0.0292);
         number("one group", "12 345", 12345);
         refused("full stop as decimal point", "1.5");
         refused("comma groups", "1,234,567");
     } else {
         number("comma groups", "1,234,567.5", 1234567.5);
         number("one group", "12,345", 12345);
+        number("currency", "$4,654,646.54", 4654646.54);
+        number("negative currency", "($4,654,646.54)", -4654646.54);
+        number("percentage", "2.92%", 0.0292);
         refused("comma as decimal separator", "1,5");
         refused("blank groups", "1 234");
         refused("group of two", "12,34");
@@ -112,7 +122,7 @@ void ConversionTest::toDouble_data()
            decimal("9007199254740993.") + QString(5000, u'0') + QStringLiteral("1"), 9007199254740994.0);
     number("a halfway point rounds to even", decimal("9007199254740993.") + QString(5000, u'0'),
            9007199254740992.0);
-    refused("a huge exponent past a million zeros overflows",
+    overflow("a huge exponent past a million zeros overflows",
             decimal("0.") + millionZeros + QStringLiteral("1e1000309"));
     refused("empty text", "");
     refused("blanks only", "   ");
@@ -120,7 +130,9 @@ void ConversionTest::toDouble_data()
     refused("digits then letters", "12abc");
     refused("misplaced group separator", russian() ? "12 34" : "1,23,456");
     refused("group of four", russian() ? "1 2345" : "1,2345");
-    refused("overflow to infinity", "1e400");
+    overflow("overflow to infinity", "1e400");
+    overflow("overflow to minus infinity", "-1E400");
+    overflow("the largest double shown to 15 digits", decimal("1.79769313486232E+308"));
     refused("inf", "inf");
     refused("nan", "nan");
     refused("two signs", "--1");
@@ -136,23 +148,30 @@ void ConversionTest::toDouble_data()
 void ConversionTest::toDouble()
 {
     QFETCH(QString, text);
-    QFETCH(bool, accepted);
+    QFETCH(int, error);
     QFETCH(double, expected);
-    if (accepted) {
+    if (error == 0) {
         QCOMPARE(rt::toDouble(text), expected);
         return;
     }
-    const auto error = raised([&] { rt::toDouble(text); });
-    QVERIFY(error);
-    QCOMPARE(error->number(), 13);
-    QCOMPARE(error->detail(), QStringLiteral("Текст %1 не является числом").arg(rt::quoted(text)));
+    const auto raisedError = raised([&] { rt::toDouble(text); });
+    QVERIFY(raisedError);
+    QCOMPARE(raisedError->number(), error);
+    if (error == 6) {
+        QCOMPARE(raisedError->detail(), QStringLiteral("Число %1 вне диапазона от -%2 до %2")
+                                             .arg(rt::quoted(text), decimal("1.7976931348623157E+308")));
+    } else if (text.isEmpty()) {
+        QCOMPARE(raisedError->detail(), QStringLiteral("Пустая строка не является числом"));
+    } else {
+        QCOMPARE(raisedError->detail(), QStringLiteral("Текст %1 не является числом").arg(rt::quoted(text)));
+    }
 }
 
 void ConversionTest::isNumeric()
 {
     QFETCH(QString, text);
-    QFETCH(bool, accepted);
-    QCOMPARE(rt::isNumeric(text), accepted);
+    QFETCH(int, error);
+    QCOMPARE(rt::isNumeric(text), error == 0);
 }
 
 void ConversionTest::toInteger_data()
@@ -245,9 +264,10 @@ void ConversionTest::toIntegerFromText_data()
     QTest::newRow("letters are no number")
         << "abc" << 0 << 13 << QStringLiteral("Текст «abc» не является числом");
     QTest::newRow("empty text is no number")
-        << "" << 0 << 13 << QStringLiteral("Текст «» не является числом");
-    QTest::newRow("1e400 is no number")
-        << "1e400" << 0 << 13 << QStringLiteral("Текст «1e400» не является числом");
+        << "" << 0 << 13 << QStringLiteral("Пустая строка не является числом");
+    QTest::newRow("1e400 overflows")
+        << "1e400" << 0 << 6
+        << QStringLiteral("Число «1e400» вне диапазона от -%1 до %1").arg(decimal("1.7976931348623157E+308"));
 }
 
 void ConversionTest::toIntegerFromText()
@@ -412,7 +432,8 @@ void ConversionTest::toDate()
     const auto error = raised([&] { rt::toDate(text); });
     QVERIFY(error);
     QCOMPARE(error->number(), 13);
-    QCOMPARE(error->detail(), QStringLiteral("Текст «%1» не является датой").arg(text));
+    QCOMPARE(error->detail(), text.isEmpty() ? QStringLiteral("Пустая строка не является датой")
+                                             : QStringLiteral("Текст «%1» не является датой").arg(text));
 }
 
 void ConversionTest::variantToDate_data()
