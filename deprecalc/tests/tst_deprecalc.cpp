@@ -410,7 +410,7 @@ void DeprecalcTest::typedOverrideCannotReverseTheReport()
     QTest::keyClick(text(1), Qt::Key_Return);
     QCOMPARE(dialogs->shown().size(), 1);
     const QString report = dialogs->shown().first().prompt;
-    QVERIFY2(report.endsWith(u".\nТекст «U+202Eabc» не является числом"_s), qPrintable(report));
+    QVERIFY2(report.endsWith(u".\nТекст «U+202E abc» не является числом"_s), qPrintable(report));
     QVERIFY2(!report.contains(QChar(0x202E)), qPrintable(report));
     QCOMPARE(text(5)->text(), u"старое"_s);
 }

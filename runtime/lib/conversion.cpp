@@ -63,7 +63,7 @@ bool isNumber(const QVariant& value)
 double toDouble(const QString& text)
 {
     const RegionalSettings& regional = RegionalSettings::current();
-    const auto value = parseRegionalNumber(text, regional);
+    const auto value = parseRegionalNumber(text, regional, Percentages::Read);
     if (!value)
         notA(text, QStringLiteral("числом"));
     if (std::isinf(*value)) {
@@ -148,9 +148,11 @@ DateValue toDate(const QVariant& value)
     return date;
 }
 
+// A percentage converts, as the Percent format writes it, but the numeric test does not pass
+// it: a rate typed as "7%" into a field of per cent would be taken as 0.07.
 bool isNumeric(const QString& text)
 {
-    const auto value = parseRegionalNumber(text, RegionalSettings::current());
+    const auto value = parseRegionalNumber(text, RegionalSettings::current(), Percentages::Refused);
     return value && std::isfinite(*value);
 }
 

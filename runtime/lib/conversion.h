@@ -32,7 +32,8 @@ DateValue toDate(const QString& text);
 // a number outside the range of dates raises 6.
 DateValue toDate(const QVariant& value);
 
-// True exactly for the texts that toDouble accepts (a number out of range is none).
+// True for the texts that toDouble accepts (a number out of range is none), but for
+// percentages ("7%"), which convert and are no number here.
 bool isNumeric(const QString& text);
 
 // The leading number: leading blanks skipped, a full stop as the decimal point, an

@@ -260,8 +260,9 @@ bool hasVisible(QStringView affix)
 }
 
 // A number as the named formats and users write it: plain, a percentage ("12,5%", read as
-// 0.125) or an amount of money in the currency's pattern, with the monetary signs.
-std::optional<double> readNumber(QStringView text, const RegionalSettings& regional)
+// 0.125) where they are read, or an amount of money in the currency's pattern, with the
+// monetary signs.
+std::optional<double> readNumber(QStringView text, const RegionalSettings& regional, Percentages percentages)
 {
     qsizetype from = 0, to = text.size();
     while (from < to && isBlankOrMark(text[from]))
@@ -273,7 +274,7 @@ std::optional<double> readNumber(QStringView text, const RegionalSettings& regio
     const NumberSigns& number = regional.number;
     for (QStringView percent : {QStringView(u"%"), QStringView(number.percent)}) {
         const qsizetype end = beforeSuffix(text, from, to, percent);
-        if (!percent.isEmpty() && end > from)
+        if (percentages == Percentages::Read && !percent.isEmpty() && end > from)
             return NumberReader(text, from, end, number).read(true, -2);
     }
     if (!regional.currencyPattern)
@@ -308,12 +309,13 @@ std::optional<double> readNumber(QStringView text, const RegionalSettings& regio
 
 } // namespace
 
-std::optional<double> parseRegionalNumber(QStringView text, const RegionalSettings& regional)
+std::optional<double> parseRegionalNumber(QStringView text, const RegionalSettings& regional,
+                                          Percentages percentages)
 {
     if (!regional.number.nativeDigits() && !regional.money.nativeDigits())
-        return readNumber(text, regional);
+        return readNumber(text, regional, percentages);
     const QString ascii = withAsciiDigits(text.toString(), regional.number.zero, regional.money.zero);
-    return readNumber(ascii, regional);
+    return readNumber(ascii, regional, percentages);
 }
 
 double parseLeadingNumber(QStringView text)

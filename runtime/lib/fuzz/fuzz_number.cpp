@@ -1,5 +1,5 @@
-// toDouble and isNumeric agree on every text (a number past the double's range raises 6 and
-// is none), and what toDouble accepts is the correctly rounded value of its digits (glibc's
+// toDouble and isNumeric agree on every text but a percentage, which converts and is no
+// number to the numeric test (a number past the double's range raises 6 and is none), and what toDouble accepts is the correctly rounded value of its digits (glibc's
 // strtod of the text without blanks, groups and currency symbol, with a full stop); what the
 // named formats and toText write is read back by toDouble.
 #include "fuzzinput.h"
@@ -19,6 +19,13 @@ QString withoutMarks(QString text)
     for (QChar mark : {QChar(0x200e), QChar(0x200f), QChar(0x061c)})
         text.remove(mark);
     return text;
+}
+
+// A number with a percent sign, "%" or the locale's own.
+bool isPercentage(const QString& text)
+{
+    const QString plain = withoutMarks(text), sign = withoutMarks(QLocale().percent());
+    return plain.contains(u'%') || (!sign.isEmpty() && plain.contains(sign));
 }
 
 // The accepted text in C form: the currency symbol, direction marks, blanks and group
@@ -101,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     double value = 0;
     try {
         value = rt::toDouble(text);
-        if (!numeric || !std::isfinite(value))
+        if (!std::isfinite(value) || numeric == isPercentage(text))
             std::abort();
     } catch (const rt::RuntimeError& error) {
         if (numeric || (error.number() != rt::TypeMismatch && error.number() != rt::Overflow))
@@ -129,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const rt::RuntimeError& error) {
             return error.number() == rt::Overflow;
         }
-        return false;
+        return isPercentage(written);
     };
     for (const char* name : {"General Number", "Fixed", "Standard", "Scientific", "Currency", "Percent"}) {
         if (!readsBack(rt::format(value, QString::fromLatin1(name))))

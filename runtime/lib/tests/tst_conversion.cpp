@@ -62,19 +62,24 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 void ConversionTest::toDouble_data()
 {
-    // The error each text raises: 0 for none, 13 for no number, 6 for one out of range.
+    // The error each text raises: 0 for none, 13 for no number, 6 for one out of range; and
+    // whether the numeric test passes it: every number but a percentage.
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("error");
     QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("numeric");
 
     const auto number = [](const char* name, const QString& text, double value) {
-        QTest::newRow(name) << text << 0 << value;
+        QTest::newRow(name) << text << 0 << value << true;
+    };
+    const auto percentage = [](const char* name, const QString& text, double value) {
+        QTest::newRow(name) << text << 0 << value << false;
     };
     const auto refused = [](const char* name, const QString& text) {
-        QTest::newRow(name) << text << 13 << 0.0;
+        QTest::newRow(name) << text << 13 << 0.0 << false;
     };
     const auto overflow = [](const char* name, const QString& text) {
-        QTest::newRow(name) << text << 6 << 0.0;
+        QTest::newRow(name) << text << 6 << 0.0 << false;
     };
 
     number("whole number", "12", 12);
@@ -96,7 +101,7 @@ void ConversionTest::toDouble_data()
         number("typed blanks for groups", "1 234 567,5", 1234567.5);
         number("narrow no-break spaces for groups", QStringLiteral("1\u202f234\u202f567,5"), 1234567.5);
         number("currency", QStringLiteral("4\u00a0654\u00a0646,54\u00a0₽"), 4654646.54);
-        number("percentage", "2,92%", 0.0292);
+        percentage("percentage", "2,92%", 0.0292);
         number("one group", "12 345", 12345);
         refused("full stop as decimal point", "1.5");
         refused("comma groups", "1,234,567");
@@ -105,7 +110,7 @@ void ConversionTest::toDouble_data()
         number("one group", "12,345", 12345);
         number("currency", "$4,654,646.54", 4654646.54);
         number("negative currency", "($4,654,646.54)", -4654646.54);
-        number("percentage", "2.92%", 0.0292);
+        percentage("percentage", "2.92%", 0.0292);
         refused("comma as decimal separator", "1,5");
         refused("blank groups", "1 234");
         refused("group of two", "12,34");
@@ -170,8 +175,8 @@ void ConversionTest::toDouble()
 void ConversionTest::isNumeric()
 {
     QFETCH(QString, text);
-    QFETCH(int, error);
-    QCOMPARE(rt::isNumeric(text), error == 0);
+    QFETCH(bool, numeric);
+    QCOMPARE(rt::isNumeric(text), numeric);
 }
 
 void ConversionTest::toInteger_data()

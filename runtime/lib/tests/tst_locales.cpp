@@ -10,6 +10,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -160,7 +161,9 @@ void LocalesTest::numbersReadBack()
             int error = 0;
             const QString refusal = readBack(text, back, error);
             const std::optional<double> want = expected[next++];
-            const bool met = want ? refusal.isEmpty() && back == *want && rt::isNumeric(text)
+            // A percentage converts, and the numeric test does not pass it.
+            const bool numeric = std::string_view(name) != "Percent";
+            const bool met = want ? refusal.isEmpty() && back == *want && rt::isNumeric(text) == numeric
                                   : error == rt::Overflow && !rt::isNumeric(text);
             if (!met)
                 failures << QStringLiteral("%1 of %2: «%3» read as %4, expected %5")
@@ -263,7 +266,10 @@ void LocalesTest::readsAsNumber()
     QFETCH(QString, text);
     QFETCH(double, expected);
     QLocale::setDefault(locale);
-    QVERIFY(rt::isNumeric(text));
+    // A percentage converts, and the numeric test does not pass it: "7%" typed as a rate in
+    // per cent would be taken as 0.07.
+    const bool percentage = text.contains(u'%') || text.contains(u'\u066a');
+    QCOMPARE(rt::isNumeric(text), !percentage);
     QCOMPARE(rt::toDouble(text), expected);
 }
 

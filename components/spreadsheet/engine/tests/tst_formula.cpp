@@ -239,9 +239,9 @@ void TestFormula::invisibleCharactersSpelledByCode_data()
     QTest::addColumn<QString>("description");
 
     QTest::newRow("NUL") << u"=1"_s + QChar(0) + u"2"_s
-                         << u"Ошибка в формуле «=1U+00002»: недопустимый знак «U+0000» (позиция 3)"_s;
+                         << u"Ошибка в формуле «=1U+0000 2»: недопустимый знак «U+0000» (позиция 3)"_s;
     QTest::newRow("line feed before a bad sign") << u"=1+\n#"_s
-                         << u"Ошибка в формуле «=1+U+000A#»: недопустимый знак «#» (позиция 5)"_s;
+                         << u"Ошибка в формуле «=1+U+000A #»: недопустимый знак «#» (позиция 5)"_s;
     QTest::newRow("lone surrogate") << u"=1"_s + QChar(0xD800)
                          << u"Ошибка в формуле «=1U+D800»: недопустимый знак «U+D800» (позиция 3)"_s;
     QTest::newRow("emoji kept whole") << u"=1😀"_s
