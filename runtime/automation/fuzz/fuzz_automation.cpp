@@ -183,7 +183,7 @@ public:
         case 1: readOne(); break;
         case 2: positional(); break;
         case 3: named(); break;
-        case 4: pinLocale(); break;
+        case 4: pinLocale(Desktops::AsciiDigits); break;
         default: unknown(); break;
         }
     }

@@ -27,7 +27,12 @@ public:
         return value;
     }
 
-    void pinLocale()
+    // One of the desktops, as the next byte picks it. The runtime library's own readers and
+    // writers take ar_EG too, a desktop of digits other than 0-9; what reads texts through
+    // Qt's locale alone (the automation layer) does not: Qt 6.4 cannot read back its own ar_EG
+    // texts of a negative number or an exponent.
+    enum class Desktops { AsciiDigits, WithOwnDigits };
+    void pinLocale(Desktops which = Desktops::WithOwnDigits)
     {
         static const QLocale desktops[] = {QLocale(QLocale::Russian, QLocale::Russia),
                                            QLocale(QLocale::English, QLocale::UnitedStates),
@@ -35,7 +40,8 @@ public:
                                            QLocale(QLocale::French, QLocale::France),
                                            QLocale(QLocale::English, QLocale::India),
                                            QLocale(QLocale::Arabic, QLocale::Egypt)};
-        QLocale::setDefault(desktops[byte() % std::size(desktops)]);
+        const std::size_t count = std::size(desktops) - (which == Desktops::AsciiDigits ? 1 : 0);
+        QLocale::setDefault(desktops[byte() % count]);
     }
 
     // A piece of UTF-8 text: a length byte, then up to maxLength bytes.
