@@ -88,4 +88,4 @@ void LabelFitTest::asTheSearchBySingleSteps()
 }
 
 QTEST_MAIN(LabelFitTest)
-#include "tst_labelfit.moc"
+#include "tst_daycount_labelfit.moc"
