@@ -170,7 +170,7 @@ int main(int argc, char** argv)
     for (const auto& [s, y] : pairs)
         row("start-up CPU", cpu, "ms", "1.10", s, y);
     for (const auto& [s, y] : pairs)
-        row("peak memory", memory, "KiB", "1.03", s, y);
+        row("peak memory", memory, "KiB", "1.02", s, y);
 
     std::vector<bool> subject(programs.size());
     for (const auto& [s, y] : pairs)
