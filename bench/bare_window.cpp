@@ -6,18 +6,26 @@
 // --box a Yes/No/Cancel question box shown before the window, --input an input box
 // shown before it, and --hold KIND:COUNT[+KIND:COUNT...] the standard widgets that stand
 // for a form's controls: label, edit (a line edit), button, radio, group (a group box),
-// updown (two arrow buttons), lines (lines of fmtgallery's formats, formatted by Qt and painted on the window).
+// updown (two arrow buttons), boxed (a label in a box frame), lines (lines of fmtgallery's formats,
+// formatted by Qt and painted on the window). --clock paints a clock face on the window, a
+// dashed circle and three hands one, two and three pixels wide, as daycount's shapes draw it.
 // With --captions PROGRAM the labels (word-wrapped, as a form's are), buttons, option buttons
 // and group boxes show that program's own captions at its first paint, in the order its form
 // makes them, so that Qt alone lays out and draws the same glyphs; else one caption each.
 // The window takes the form's font before its widgets are made; --font-after sets it once they
-// exist instead, as the older, looser yardstick did.
+// exist instead, as the older, looser yardstick did. With --icon-of PROGRAM every window carries
+// that program's icon, drawn from its icon.svg at the sizes it compiles in and set as it sets
+// it: once the first window has had its first paint.
 //
-// It links the start-up probe, as the benchmark's builds of the programs do, and so ends
-// right after the first paint of its first top-level window.
+// Run with the start-up probe preloaded, as the programs are, it ends right after the first
+// paint of its first top-level window.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
+#include <QDir>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QHash>
 #include <QInputDialog>
@@ -31,6 +39,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -39,10 +48,21 @@ namespace {
 class BareWindow : public QWidget {
 public:
     int lines = 0;
+    bool clock = false;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (clock) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+            painter.drawEllipse(QRect(19, 10, 176, 176));
+            const QPoint centre(107, 98);
+            for (const auto& [width, end] : {std::pair{1, QPoint(107, 18)}, {2, QPoint(137, 38)}, {3, QPoint(147, 138)}}) {
+                painter.setPen(QPen(palette().color(QPalette::WindowText), width, Qt::SolidLine, Qt::RoundCap));
+                painter.drawLine(centre, end);
+            }
+        }
         if (lines == 0)
             return;
         QPainter painter(this);
@@ -101,6 +121,7 @@ Captions captionsOf(const QString& program)
          {{u"label"_s, {u"Первоначальная строка"_s, u"Преобразованная строка"_s}},
           {u"button"_s, {u"&Задом наперед"_s, u"&По кругу"_s, u"&Сдвиг по алфавиту"_s}}}},
         {u"weekspin"_s, {{u"label"_s, {u"Понедельник"_s}}}},
+        {u"daycount"_s, {{u"boxed"_s, {u"Label1"_s}}}},
     };
     return captions.value(program);
 }
@@ -135,6 +156,11 @@ bool hold(BareWindow& window, const QString& spec, const Captions& captions)
                 auto* label = new QLabel(captionFor(captions, kind, i, u"Начальная стоимость"_s), &window);
                 label->setWordWrap(own);
                 place(label);
+            } else if (kind == u"boxed") {
+                auto* label = new QLabel(captionFor(captions, kind, i, u"Label1"_s), &window);
+                label->setWordWrap(own);
+                label->setFrameShape(QFrame::Box);
+                label->setGeometry(200, 147 + 27 * i, 257, 25);  // below the calendar, as daycount's
             } else if (kind == u"edit") {
                 place(new QLineEdit(&window));
             } else if (kind == u"button") {
@@ -161,12 +187,52 @@ bool hold(BareWindow& window, const QString& spec, const Captions& captions)
     return true;
 }
 
+// The application that sets the window icon of --icon-of once a window has been painted.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    QString icon;
+
+protected:
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool handled = QApplication::notify(receiver, event);
+        if (!icon.isEmpty() && event->type() == QEvent::Paint && receiver->isWidgetType()
+            && static_cast<QWidget*>(receiver)->isWindow()) {
+            QMetaObject::invokeMethod(this, [this, folder = icon] { setIconFrom(folder); }, Qt::QueuedConnection);
+            icon.clear();
+        }
+        return handled;
+    }
+
+private:
+    void setIconFrom(const QString& folder)
+    {
+        QIcon icon;
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            QImageReader reader(file.filePath(), "png");
+            const QImage image = reader.read();
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+        }
+        setWindowIcon(icon);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--icon-of")); at > 0) {
+        const QString folder = u":/icon/"_s + (at + 1 < arguments.size() ? arguments[at + 1] : QString());
+        if (!QDir(folder).exists()) {
+            std::fprintf(stderr, "--icon-of: no icon of \"%s\"\n", at + 1 < arguments.size() ? qPrintable(arguments[at + 1]) : "");
+            return 2;
+        }
+        application.icon = folder;
+    }
     if (arguments.contains(QStringLiteral("--box")))
         QMessageBox(QMessageBox::Question, QStringLiteral("Еще пример"), QStringLiteral("Выбираете Да, Нет или Отмена?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
@@ -194,12 +260,16 @@ int main(int argc, char** argv)
         if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1], captions))
             return 2;
     }
+    window.clock = arguments.contains(QStringLiteral("--clock"));
     if (arguments.contains(QStringLiteral("--calendar")))
-        (new QCalendarWidget(&window))->setGeometry(8, 8, 274, 180);
+        (new QCalendarWidget(&window))->setGeometry(200, 0, 273, 145);  // beside the clock, as daycount's
     if (fontAfter)
         window.setFont(font);
     window.setWindowTitle(QStringLiteral("Form1"));
-    window.resize(290, 324);
+    if (window.clock)
+        window.resize(463, 196);  // daycount's
+    else
+        window.resize(290, 324);
     window.show();
     return application.exec();
 }

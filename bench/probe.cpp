@@ -1,11 +1,12 @@
-// Linked into the start-up benchmark's own builds of the programs and into the bare
-// windows they are measured against: ends the process right after the first paint of any
-// top-level window, the form or a box that its Load shows before it. Until then no timer
-// that waits on the clock fires (a zero-interval one still does): start-up takes a few tens
-// of milliseconds, before any such timer of the programs (daycount's 100 ms clock) or of Qt
-// (a cursor's blink) is due, but under callgrind, some fifty times slower, whether one is due
-// before the first paint would turn on the machine's load. So every run measures the same
-// work, the one a start-up at full speed does.
+// The start-up probe, a shared library that the benchmarks preload (LD_PRELOAD) into the
+// shipped programs and into the bare windows they are measured against; no program links it.
+// It ends the process right after the first paint of any top-level window, the form or a box
+// that its Load shows before it. Until then no timer that waits on the clock fires (a
+// zero-interval one still does): start-up takes a few tens of milliseconds, before any such
+// timer of the programs (daycount's 100 ms clock) or of Qt (a cursor's blink) is due, but
+// under callgrind, some fifty times slower, whether one is due before the first paint would
+// turn on the machine's load. So every run measures the same work, the one a start-up at full
+// speed does.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,7 +56,8 @@ private:
     bool exiting_ = false;
 };
 
-// Runs as the application object is made, before main() goes on to its form.
+// Runs as the application object is made (Qt calls the start-up functions that libraries
+// loaded before it registered), before main() goes on to its form.
 void installProbe()
 {
     QCoreApplication::instance()->installEventFilter(new ExitAtFirstPaint(QCoreApplication::instance()));

@@ -1,9 +1,10 @@
 // Start-up time and peak memory of programs, each against its own yardstick.
 //
-//   bench_startup [--table] RUNS COMMAND... [-- SUBJECT:YARDSTICK...]
+//   bench_startup [--table] --preload PROBE RUNS COMMAND... [-- SUBJECT:YARDSTICK...]
 //
-// A COMMAND is NAME=BINARY[,ARGUMENT...]: a program built with the start-up probe, which
-// ends it right after the first paint of its first top-level window. Each run measures
+// A COMMAND is NAME=BINARY[,ARGUMENT...]: a program as it is shipped, run with the start-up
+// probe PROBE preloaded (LD_PRELOAD), which ends it right after the first paint of its first
+// top-level window. Each run measures
 // the wall time from fork to that exit, the run's user and system time and its peak
 // resident set (wait4's rusage). After one warm-up run each, the runs go round all the commands, in a fresh
 // order each round, so that drift of the machine affects all alike.
@@ -24,6 +25,7 @@
 #include <random>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,10 +37,10 @@ struct Program {
     std::vector<double> kilobytes;
 };
 
-bool runOnce(Program& program)
+bool runOnce(Program& program, const bench::Environment& environment)
 {
     const auto start = std::chrono::steady_clock::now();
-    const pid_t child = bench::spawn(program.command, {}, -1, true);
+    const pid_t child = bench::spawn(program.command, environment, -1, true);
     if (child < 0) {
         std::perror("fork");
         return false;
@@ -69,7 +71,9 @@ std::string figure(const std::vector<double>& values, const char* format)
 
 int usage(const char* self)
 {
-    std::fprintf(stderr, "usage: %s [--table] RUNS NAME=BINARY[,ARGUMENT...]... [-- SUBJECT:YARDSTICK...]\n", self);
+    std::fprintf(stderr,
+                 "usage: %s [--table] --preload PROBE RUNS NAME=BINARY[,ARGUMENT...]... [-- SUBJECT:YARDSTICK...]\n",
+                 self);
     return 2;
 }
 
@@ -81,6 +85,15 @@ int main(int argc, char** argv)
     const bool table = next < argc && std::strcmp(argv[next], "--table") == 0;
     if (table)
         ++next;
+    if (next + 1 >= argc || std::strcmp(argv[next], "--preload") != 0)
+        return usage(argv[0]);
+    const std::string probe = argv[next + 1];
+    if (access(probe.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "--preload: no start-up probe at \"%s\"\n", probe.c_str());
+        return 2;
+    }
+    const bench::Environment environment = {{"LD_PRELOAD", probe}};
+    next += 2;
     if (next >= argc)
         return usage(argv[0]);
     char* end = nullptr;
@@ -117,7 +130,7 @@ int main(int argc, char** argv)
     }
 
     for (Program& program : programs) {  // warm the file cache
-        if (!runOnce(program))
+        if (!runOnce(program, environment))
             return 1;
         program.milliseconds.clear();
         program.cpuMilliseconds.clear();
@@ -130,7 +143,7 @@ int main(int argc, char** argv)
     for (long run = 0; run < runs; ++run) {
         std::shuffle(order.begin(), order.end(), shuffle);
         for (size_t i : order) {
-            if (!runOnce(programs[i]))
+            if (!runOnce(programs[i], environment))
                 return 1;
         }
     }
@@ -157,14 +170,14 @@ int main(int argc, char** argv)
     for (const auto& [s, y] : pairs)
         row("start-up CPU", cpu, "ms", "1.10", s, y);
     for (const auto& [s, y] : pairs)
-        row("peak memory", memory, "KiB", "1.03", s, y);
+        row("peak memory", memory, "KiB", "1.02", s, y);
 
     std::vector<bool> subject(programs.size());
     for (const auto& [s, y] : pairs)
         subject[s] = true;
-    bench::printNote("Start-up: wall time from fork to the exit of the program's benchmark build, which ends it");
-    bench::printNote("  right after the first paint of its first top-level window (for threebuttons and greeter");
-    bench::printNote("  the box they ask with); median (p10–p90) of " + std::to_string(runs) +
+    bench::printNote("Start-up: wall time from fork to the exit of the shipped program, which the preloaded start-up");
+    bench::printNote("  probe (bench/probe.cpp) ends right after the first paint of its first top-level window (for");
+    bench::printNote("  threebuttons and greeter the box they ask with); median (p10–p90) of " + std::to_string(runs) +
                      " runs a program, after one warm-up run, all programs");
     bench::printNote("  taking turns in a fresh order each round. Start-up CPU: the same runs' user and system time");
     bench::printNote("  (wait4's rusage). Peak memory: median (p10–p90) of the same runs' peak resident set (ru_maxrss).");

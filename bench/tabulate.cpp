@@ -108,7 +108,7 @@ int main()
             met += ok;
         }
         char ratioText[32];
-        std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+        std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
         cells.push_back({row.measure, row.subject, shown(row.ours, row.oursLow, row.oursHigh, row.unit),
                          shown(row.yardstick, row.yardstickLow, row.yardstickHigh, row.unit), ratioText, aim,
                          verdict});

@@ -1,6 +1,7 @@
 // Every window of every program carries the program's icon (_NET_WM_ICON), the first
 // window a program shows included, be it its form or a box, and the window class of its
-// desktop entry (WM_CLASS), by which a task bar ties the window to its launcher.
+// desktop entry (WM_CLASS), by which a task bar ties the window to its launcher. The icon
+// comes right after the window's first paint, so it is waited for once the window is shown.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -49,10 +50,12 @@ void WindowIconsTest::programIcon()
     running.start(QStringLiteral(SUITE_BINARY_DIR) + u'/' + program + u'/' + program, {});
     QVERIFY(running.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowsOf(running.processId()).isEmpty(), 30000);
+    const QRegularExpression iconOfASize(u"Icon \\((16|[2-9]\\d|\\d{3}) x \\1\\)"_s);
     for (const QString& window : visibleWindowsOf(running.processId())) {
-        const QString icon = run(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_ICON"_s});
-        QVERIFY2(QRegularExpression(u"Icon \\((16|[2-9]\\d|\\d{3}) x \\1\\)"_s).match(icon).hasMatch(),
-                 qPrintable(program + u": "_s + icon.left(200)));
+        QString icon;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            iconOfASize.match(icon = run(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_ICON"_s})).hasMatch(),
+            qPrintable(program + u": "_s + icon.left(200)), 30000);
         // The instance is the command's name, the class the desktop entry's.
         const QString windowClass = run(u"xprop"_s, {u"-id"_s, window, u"WM_CLASS"_s}).trimmed();
         QCOMPARE(windowClass, u"WM_CLASS(STRING) = \""_s + program + u"\", \""_s

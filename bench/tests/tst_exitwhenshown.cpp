@@ -1,5 +1,6 @@
-// The start-up benchmark's builds of the programs, and the bare window they are measured
-// against, end once their first window has been painted, with a clean exit status.
+// With the start-up probe preloaded, the shipped programs, and the bare window they are
+// measured against, end once their first window has been painted, with a clean exit status.
+// The programs do not need the probe: none of them links it.
 #include <QProcess>
 #include <QTest>
 
@@ -8,6 +9,8 @@ class ExitWhenShown : public QObject {
 private slots:
     void endsAfterTheFirstWindow_data();
     void endsAfterTheFirstWindow();
+    void programsDoNotLinkTheProbe_data();
+    void programsDoNotLinkTheProbe();
 };
 
 void ExitWhenShown::endsAfterTheFirstWindow_data()
@@ -27,6 +30,9 @@ void ExitWhenShown::endsAfterTheFirstWindow()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LD_PRELOAD"_qs, QStringLiteral(PROBE));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     // A box waits for an answer that never comes; only the probe can end the program.
@@ -36,6 +42,31 @@ void ExitWhenShown::endsAfterTheFirstWindow()
     QVERIFY2(ended, "still running: the probe did not end it");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+}
+
+void ExitWhenShown::programsDoNotLinkTheProbe_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const char* program : {DEPRECALC, THREEBUTTONS, GREETER})
+        QTest::newRow(program) << QString::fromLocal8Bit(program);
+}
+
+// The loader's list of what a program needs names no probe (LD_TRACE_LOADED_OBJECTS makes the
+// loader print it and stop, as ldd does).
+void ExitWhenShown::programsDoNotLinkTheProbe()
+{
+    QFETCH(QString, program);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"LD_PRELOAD"_qs);
+    environment.insert(u"LD_TRACE_LOADED_OBJECTS"_qs, u"1"_qs);
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    QVERIFY2(process.waitForFinished(60000), qPrintable(process.errorString()));
+    QCOMPARE(process.exitCode(), 0);
+    const QString needed = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(needed.contains(u"libQt6Widgets"_qs), qPrintable(needed));
+    QVERIFY2(!needed.contains(u"startup_probe"_qs), qPrintable(needed));
 }
 
 QTEST_GUILESS_MAIN(ExitWhenShown)

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QWidget>
 
 namespace rt {
 
@@ -18,14 +21,38 @@ Application::Application(int& argc, char** argv, const QString& programName)
     setApplicationVersion(QStringLiteral(SUITE_VERSION_SHOWN));  // from the build's project version
     setQuitOnLastWindowClosed(false);
     // Every window of the program, its boxes too, carries the program's icon, for window
-    // managers that do not find it through the desktop entry.
-    QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/program-icon")).entryInfoList(QDir::Files))
-        icon.addFile(file.filePath());
-    if (!icon.isNull())
-        setWindowIcon(icon);
+    // managers that do not find it through the desktop entry; Wayland compositors take it
+    // from the entry by the app id. Decoding it costs the first paint nothing once that
+    // paint is done, and setting the application's icon then gives it to the windows shown.
+    iconPending_ = !platformName().startsWith(u"wayland");
 
     translateQtBeforeContextMenu(*this);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    const bool handled = QApplication::notify(receiver, event);
+    if (iconPending_ && event->type() == QEvent::Paint && receiver->isWidgetType()
+        && static_cast<QWidget*>(receiver)->isWindow()) {
+        iconPending_ = false;
+        // Queued: the paint is flushed to the screen first.
+        QMetaObject::invokeMethod(this, &Application::setProgramIcon, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+// The PNGs compiled in (cmake/Suite.cmake), read as PNG without asking the image plugins.
+void Application::setProgramIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/program-icon")).entryInfoList(QDir::Files)) {
+        QImageReader reader(file.filePath(), "png");
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    if (!icon.isNull())
+        setWindowIcon(icon);
 }
 
 } // namespace rt

@@ -25,8 +25,15 @@ public:
     // The program's own name, "deprecalc", as run() was given it.
     const QString& programName() const { return programName_; }
 
+protected:
+    // Sets the program's icon once the first window has had its first paint.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 private:
+    void setProgramIcon();
+
     QString programName_;
+    bool iconPending_ = false;
 };
 
 // main() of a program: run<Form1>(argc, argv, "deprecalc").
