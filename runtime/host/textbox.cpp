@@ -2,7 +2,10 @@
 
 #include "runtime/host/announcement.h"
 #include "runtime/host/applicationhooks.h"
+#include "runtime/host/contrast.h"
 #include "runtime/host/textboxaccessible.h"
+
+#include <QApplication>
 
 namespace rt {
 
@@ -16,6 +19,16 @@ QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
 }
 [[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleTextBox);
 
+// A disabled field still shows a result the user has to read: its text is a dark grey,
+// not the style's faint one.
+QColor disabledText(const QPalette& colors)
+{
+    const QColor text = colors.color(QPalette::Active, QPalette::Text);
+    const QColor window = colors.color(QPalette::Active, QPalette::Window);
+    return QColor::fromRgbF(text.redF() * 0.7f + window.redF() * 0.3f, text.greenF() * 0.7f + window.greenF() * 0.3f,
+                            text.blueF() * 0.7f + window.blueF() * 0.3f);
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
@@ -24,15 +37,8 @@ TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
     setMaxLength(MaximumLength);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // A disabled field still shows a result the user has to read: its text is a dark grey,
-    // not the style's faint one.
     QPalette colors = palette();
-    const QColor text = colors.color(QPalette::Active, QPalette::Text);
-    const QColor window = colors.color(QPalette::Active, QPalette::Window);
-    colors.setColor(QPalette::Disabled, QPalette::Text,
-                    QColor::fromRgbF(text.redF() * 0.7f + window.redF() * 0.3f,
-                                     text.greenF() * 0.7f + window.greenF() * 0.3f,
-                                     text.blueF() * 0.7f + window.blueF() * 0.3f));
+    colors.setColor(QPalette::Disabled, QPalette::Text, disabledText(colors));
     setPalette(colors);
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
@@ -73,8 +79,14 @@ void TextBox::setBackColor(const QColor& color)
 {
     touch();
     QPalette colors = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    const QPalette desktop = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colors.setColor(group, QPalette::Base, color);
+        // The desktop's text colour where it reads on this background (a light text on a
+        // dark desktop does not on white), black or white where it does not.
+        const QColor text = group == QPalette::Disabled ? disabledText(desktop) : desktop.color(group, QPalette::Text);
+        colors.setColor(group, QPalette::Text, contrastRatio(text, color) >= TextContrast ? text : strongestOn(color));
+    }
     setPalette(colors);
 }
 
