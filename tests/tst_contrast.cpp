@@ -8,6 +8,7 @@
 #include "runtime/testing/fixedclock.h"
 #include "runtime/testing/scripteddialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCharFormat>
 
 using namespace Qt::StringLiterals;
 
@@ -69,9 +71,44 @@ double minimumFor(const QWidget* control, bool result = false)
     return control->isEnabled() || result ? rt::TextContrast : rt::GreyedContrast;
 }
 
+// The calendar paints its page with the formats it keeps and its palette, as Qt's month view
+// does: the days in Text on Base merged with the weekday's and the header's formats, the
+// other months' days in the disabled Text, the selected day in HighlightedText on Highlight,
+// the month bar in its buttons' text on the bar's Window.
+void measureCalendar(const QCalendarWidget* calendar, Measures& measures)
+{
+    const auto* page = calendar->findChild<QAbstractItemView*>(u"qt_calendar_calendarview"_s);
+    const QPalette colours = page->palette();
+    for (const auto group : measures.groups()) {
+        const QColor base = colours.color(group, QPalette::Base);
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+            const QBrush own = calendar->weekdayTextFormat(Qt::DayOfWeek(day)).foreground();
+            const QColor text = own.style() == Qt::NoBrush ? colours.color(group, QPalette::Text) : own.color();
+            measures.colours(u"day %1"_s.arg(day), text, base, rt::TextContrast, group);
+        }
+        const QTextCharFormat header = calendar->headerTextFormat();
+        measures.colours(u"weekday names"_s,
+                         header.foreground().style() == Qt::NoBrush ? colours.color(group, QPalette::Text)
+                                                                    : header.foreground().color(),
+                         header.background().style() == Qt::NoBrush ? base : header.background().color(),
+                         rt::TextContrast, group);
+        measures.colours(u"another month's days"_s, colours.color(QPalette::Disabled, QPalette::Text), base,
+                         rt::GreyedContrast, group);
+        measures.colours(u"selected day"_s, colours.color(group, QPalette::HighlightedText),
+                         colours.color(group, QPalette::Highlight), rt::TextContrast, group);
+    }
+    const auto* bar = calendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s);
+    const auto* month = calendar->findChild<QWidget*>(u"qt_calendar_monthbutton"_s);
+    for (const auto group : measures.groups())
+        measures.colours(u"month bar"_s, month->palette().color(group, month->foregroundRole()),
+                         bar->palette().color(group, bar->backgroundRole()), rt::TextContrast, group);
+}
+
 void measure(const QWidget* control, Measures& measures)
 {
-    if (qobject_cast<const QLineEdit*>(control)) {
+    if (const auto* calendar = qobject_cast<const QCalendarWidget*>(control)) {
+        measureCalendar(calendar, measures);
+    } else if (qobject_cast<const QLineEdit*>(control)) {
         measures.text(u"text"_s, QPalette::Text, QPalette::Base, minimumFor(control, true));
     } else if (qobject_cast<const QPushButton*>(control)) {
         measures.text(u"caption"_s, QPalette::ButtonText, QPalette::Button, minimumFor(control));

@@ -4,6 +4,7 @@
 
 #include "runtime/host/announcement.h"
 #include "runtime/host/applicationhooks.h"
+#include "runtime/host/contrast.h"
 #include "runtime/lib/conversion.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextCharFormat>
 
 namespace rt {
 
@@ -44,6 +46,8 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(withAc
         next->setAccessibleName(QStringLiteral("Следующий месяц"));
     if (auto* year = findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit")))
         year->setAccessibleName(QStringLiteral("Год"));
+
+    keepColoursReadable();
 
     page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     page_->installEventFilter(this);
@@ -84,6 +88,40 @@ void Calendar::setValue(const QVariant& value)
     const QDate day = toDate(value).date();
     setSelectedDate(day);
     setHasDate(true);
+}
+
+// The desktop's colours, each text at least 4.5 against what it stands on (the greyed days of
+// another month 3, as a disabled text may be): the weekend days in a red that reads on the
+// page, the selected day and the month bar on a highlight that its text reads on.
+void Calendar::keepColoursReadable()
+{
+    const QPalette desktop = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = desktop.color(group, QPalette::HighlightedText);
+        // A style may shade a highlight lighter towards its top: a little to spare.
+        colours.setColor(group, QPalette::Highlight,
+                         keepContrast(desktop.color(group, QPalette::Highlight), text, TextContrast * 1.15));
+        colours.setColor(group, QPalette::HighlightedText, text);
+    }
+    const QColor base = desktop.color(QPalette::Active, QPalette::Base);
+    colours.setColor(QPalette::Disabled, QPalette::Text,
+                     keepContrast(desktop.color(QPalette::Disabled, QPalette::Text), base, GreyedContrast));
+    colouring_ = true;
+    setPalette(colours);
+    colouring_ = false;
+
+    QTextCharFormat weekend;
+    weekend.setForeground(keepContrast(QColor(Qt::red), base));
+    setWeekdayTextFormat(Qt::Saturday, weekend);
+    setWeekdayTextFormat(Qt::Sunday, weekend);
+}
+
+void Calendar::changeEvent(QEvent* event)
+{
+    WindowedControl<QCalendarWidget>::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !colouring_)
+        keepColoursReadable();
 }
 
 // Without a date the page shows no day as picked.

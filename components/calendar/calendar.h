@@ -41,16 +41,20 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void dayClicked();
     void setHasDate(bool hasDate);
 
     void clearHighlight();
+    // The page's and the month bar's colours from the desktop's, each text readable.
+    void keepColoursReadable();
     bool offersDayAt(QPoint point) const;
 
     QAbstractItemView* page_;
     bool hasDate_ = true;
+    bool colouring_ = false;
 };
 
 } // namespace rt

@@ -55,10 +55,10 @@ QColor keepContrast(const QColor& colour, const QColor& background, double minim
         const double share = (low + high) / 2;
         (contrastRatio(mixed(colour, end, share), background) >= minimum ? high : low) = share;
     }
-    // Rounding to 8-bit channels may lose a little; the next channel step does not.
-    QColor kept = mixed(colour, end, high);
-    for (int step = 0; step < 8 && contrastRatio(kept, background) < minimum; ++step)
-        kept = mixed(kept, end, 0.05);
+    // As painted, in 8-bit channels, whose rounding may lose a little.
+    QColor kept = QColor(mixed(colour, end, high).rgb());
+    for (int step = 0; step < 20 && contrastRatio(kept, background) < minimum; ++step)
+        kept = QColor(mixed(kept, end, 0.02).rgb());
     return kept;
 }
 

@@ -2,8 +2,11 @@
 #include "components/calendar/tests/daycell.h"
 #include "runtime/host/commandbutton.h"
 #include "runtime/host/form.h"
+#include "runtime/host/contrast.h"
 #include "runtime/lib/error.h"
+#include "runtime/testing/desktoppalettes.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -38,6 +41,8 @@ private slots:
     void pageStopsAtTheEnds();
     void compactLookIsLegible_data();
     void compactLookIsLegible();
+    void textsReadOnEveryLook_data();
+    void textsReadOnEveryLook();
 
 private:
     QWidget* viewport() const { return calendartest::page(calendar)->viewport(); }
@@ -385,6 +390,80 @@ void CalendarTest::compactLookIsLegible()
         QVERIFY2(button->width() >= button->sizeHint().width(), name);
         QVERIFY(shown->rect().contains(button->geometry().translated(button->parentWidget()->pos())));
     }
+}
+
+namespace {
+
+// The text of a part of a picture drawn without antialiasing: its most common colour is
+// the background; the text is the colour of some pixels that stands out most against it.
+double textContrast(const QImage& picture)
+{
+    constexpr int glyphPixels = 3;
+    QHash<QRgb, int> count;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++count[picture.pixel(x, y)];
+    }
+    QList<std::pair<int, QRgb>> byCount;
+    for (auto each = count.constBegin(); each != count.constEnd(); ++each)
+        byCount.append({each.value(), each.key()});
+    std::sort(byCount.rbegin(), byCount.rend());
+    double most = 1;
+    for (const auto& [pixels, colour] : byCount) {
+        if (pixels >= glyphPixels)
+            most = std::max(most, rt::contrastRatio(QColor(byCount[0].second), QColor(colour)));
+    }
+    return most;
+}
+
+} // namespace
+
+void CalendarTest::textsReadOnEveryLook_data()
+{
+    QTest::addColumn<QPalette>("look");
+    QTest::addColumn<QDate>("day");       // the cell measured, on the page of 17 May 1960
+    QTest::addColumn<double>("minimum");  // its contrast
+    for (const rt::testing::Look& look : rt::testing::looks()) {
+        QTest::addRow("%s, a weekday", look.name) << look.palette << QDate(1960, 5, 18) << rt::TextContrast;
+        QTest::addRow("%s, a Saturday", look.name) << look.palette << QDate(1960, 5, 21) << rt::TextContrast;
+        QTest::addRow("%s, a Sunday", look.name) << look.palette << QDate(1960, 5, 22) << rt::TextContrast;
+        QTest::addRow("%s, the selected day", look.name) << look.palette << QDate(1960, 5, 17) << rt::TextContrast;
+        QTest::addRow("%s, the month before", look.name) << look.palette << QDate(1960, 4, 30) << rt::GreyedContrast;
+        QTest::addRow("%s, the month after", look.name) << look.palette << QDate(1960, 6, 2) << rt::GreyedContrast;
+        // The month bar.
+        QTest::addRow("%s, the month's name", look.name) << look.palette << QDate() << rt::TextContrast;
+    }
+}
+
+// What the calendar paints, grabbed in a font without antialiasing so that each text is one
+// colour, on the light, dark and high-contrast desktops.
+void CalendarTest::textsReadOnEveryLook()
+{
+    QFETCH(QPalette, look);
+    QFETCH(QDate, day);
+    QFETCH(double, minimum);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(look);
+    QCoreApplication::processEvents();
+    QFont sharp = calendar->font();
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    calendar->setFont(sharp);
+    calendar->setCurrentPage(1960, 5);
+    QRect area;
+    if (day.isValid()) {
+        const QPoint centre = day.month() == 5 ? calendartest::dayCell(calendar, day)
+                                               : calendartest::neighbourCell(calendar, 1960, 5, day);
+        const QRect cell = calendartest::page(calendar)->visualRect(calendartest::page(calendar)->indexAt(centre));
+        area = QRect(viewport()->mapTo(calendar, cell.topLeft()), cell.size()).adjusted(1, 1, -1, -1);
+    } else {
+        auto* month = calendar->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s);
+        area = QRect(month->mapTo(calendar, QPoint(0, 0)), month->size()).adjusted(2, 2, -2, -2);
+    }
+    const QImage part = calendar->grab(area).toImage();
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+    const double contrast = textContrast(part);
+    QVERIFY2(contrast >= minimum, qPrintable(u"%1"_s.arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_MAIN(CalendarTest)
