@@ -144,6 +144,8 @@ void Calendar::clearHighlight()
 void Calendar::dayClicked()
 {
     setHasDate(true);
+    // A program may answer the day picked at its next tick, as daycount's count does.
+    answerAwaited(this);
     emit Click();
 }
 
@@ -189,6 +191,7 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+        answerAwaited(this);
         emit Click();
         return true;
     case Qt::Key_Left:

@@ -58,14 +58,14 @@ QString TextBox::Text() const
 void TextBox::setText(const QString& text)
 {
     touch();
-    if (text == this->text())
-        return;
-    QLineEdit::setText(text);
-    // A result written by a handler into a field the user cannot reach would go unheard: a
-    // screen reader speaks only the focused field's changes.
-    if (QAccessible::isActive() && !isEnabled() && !text.isEmpty()) {
+    const bool changed = text != this->text();
+    if (changed)
+        QLineEdit::setText(text);
+    // A result written by a handler would go unheard, or unheard when it is the same again: a
+    // screen reader speaks what the user types, not what code writes.
+    if (QAccessible::isActive() && !text.isEmpty()) {
         const QString name = QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name);
-        announceAnswer(this, name.isEmpty() ? text : name + u' ' + text);
+        announceAnswer(this, name.isEmpty() ? text : name + u' ' + text, changed);
     }
 }
 
