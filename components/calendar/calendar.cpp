@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCharFormat>
+#include <QTimer>
+#include <algorithm>
 
 namespace rt {
 
@@ -51,6 +53,10 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(withAc
 
     page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     page_->installEventFilter(this);
+    // How to move on the page, which a screen reader tells as the page comes to have the focus.
+    page_->setAccessibleDescription(QStringLiteral(
+        "Стрелки: день и неделя; Page Up и Page Down: месяц; Shift+Page Up и Shift+Page Down: год; "
+        "четыре цифры года: тот же день того года; Enter или пробел: выбрать день"));
     page_->viewport()->installEventFilter(this);
 
     // A screen reader reads the day that the page moves to, not the month it turns to.
@@ -88,6 +94,21 @@ void Calendar::setValue(const QVariant& value)
     const QDate day = toDate(value).date();
     setSelectedDate(day);
     setHasDate(true);
+}
+
+// The same day of `year`, or the month's last where the month is shorter that year; a year
+// beyond the range changes nothing.
+void Calendar::moveToYear(int year)
+{
+    const QDate from = selectedDate();
+    const QDate first(year, from.month(), 1);
+    if (!first.isValid())
+        return;
+    const QDate day(year, from.month(), std::min(from.day(), first.daysInMonth()));
+    if (day < minimumDate() || day > maximumDate())
+        return;
+    setHasDate(true);
+    setSelectedDate(day);
 }
 
 // The desktop's colours, each text at least 4.5 against what it stands on (the greyed days of
@@ -164,11 +185,11 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Coming to the page, the reader hears the day under the focus; the day it holds is
-        // said as a whole.
+        // Coming to the page, the reader is on the day it holds, once the page's own focus
+        // has been told.
         if (watched == page_ && hasDate_
             && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            announce(this, locale().toString(selectedDate(), QLocale::LongFormat));
+            QTimer::singleShot(0, this, [this] { calendarDayFocused(this); });
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -184,9 +205,24 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != page_)
         return false;
+    calendarKeyPressed(this);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
+    if (!digit || modifiers != Qt::NoModifier)
+        yearTyped_.clear();
+    if (modifiers == Qt::ShiftModifier && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+        moveToYear(selectedDate().year() + (key->key() == Qt::Key_PageUp ? -1 : 1));
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
         return false;
+    if (digit) {
+        yearTyped_.append(QChar(u'0' + (key->key() - Qt::Key_0)));
+        if (yearTyped_.size() == 4)
+            moveToYear(std::exchange(yearTyped_, {}).toInt());
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

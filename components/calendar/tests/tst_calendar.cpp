@@ -41,6 +41,8 @@ private slots:
     void pageStopsAtTheEnds();
     void compactLookIsLegible_data();
     void compactLookIsLegible();
+    void yearByKeyboard_data();
+    void yearByKeyboard();
     void textsReadOnEveryLook_data();
     void textsReadOnEveryLook();
 
@@ -390,6 +392,46 @@ void CalendarTest::compactLookIsLegible()
         QVERIFY2(button->width() >= button->sizeHint().width(), name);
         QVERIFY(shown->rect().contains(button->geometry().translated(button->parentWidget()->pos())));
     }
+}
+
+void CalendarTest::yearByKeyboard_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QDate>("to");
+    const QKeySequence later(Qt::SHIFT | Qt::Key_PageDown);
+    const QKeySequence before(Qt::SHIFT | Qt::Key_PageUp);
+    QTest::newRow("a year later") << QDate(1960, 5, 17) << later << QDate(1961, 5, 17);
+    QTest::newRow("a year before") << QDate(1960, 5, 17) << before << QDate(1959, 5, 17);
+    QTest::newRow("29 February, a year later") << QDate(1960, 2, 29) << later << QDate(1961, 2, 28);
+    QTest::newRow("the last year, a year later") << QDate(9999, 12, 31) << later << QDate(9999, 12, 31);
+    QTest::newRow("the first year, a year before") << QDate(100, 1, 1) << before << QDate(100, 1, 1);
+    QTest::newRow("a year typed") << QDate(1960, 5, 17) << QKeySequence(Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_6)
+                                  << QDate(2026, 5, 17);
+    QTest::newRow("a year typed, 29 February") << QDate(1960, 2, 29)
+                                               << QKeySequence(Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_5) << QDate(2025, 2, 28);
+    QTest::newRow("a year beyond the range") << QDate(1960, 5, 17)
+                                             << QKeySequence(Qt::Key_0, Qt::Key_0, Qt::Key_9, Qt::Key_9) << QDate(1960, 5, 17);
+    QTest::newRow("digits broken by another key") << QDate(1960, 5, 17)
+                                                  << QKeySequence(Qt::Key_2, Qt::Key_0, Qt::Key_Right, Qt::Key_2) << QDate(1960, 5, 18);
+}
+
+// Any year in a few keys: Shift+Page Up and Down move by a year, four digits typed to that year.
+void CalendarTest::yearByKeyboard()
+{
+    QFETCH(QDate, from);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QDate, to);
+    QSignalSpy click(calendar, SIGNAL(Click()));
+    calendar->setProperty("Value", from);
+    QWidget* page = calendartest::page(calendar);
+    page->setFocus();
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(page, keys[i].key(), keys[i].keyboardModifiers());
+    QCOMPARE(calendar->property("Value").toDate(), to);
+    QCOMPARE(calendar->yearShown(), to.year());
+    QCOMPARE(calendar->monthShown(), to.month());
+    QCOMPARE(click.size(), 0);
 }
 
 namespace {
