@@ -4,6 +4,7 @@
 #include FORM_HEADER
 #include "runtime/testing/scripteddialogs.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -50,7 +51,7 @@ void KeyboardLayoutsTest::altChord_data()
     QTest::addColumn<QString>("layouts");  // for setxkbmap, the active one first
     QTest::addColumn<QString>("keys");     // for xdotool
     QTest::addColumn<QString>("typed");    // into Text1 first
-    QTest::addColumn<QString>("text1");    // afterwards
+    QTest::addColumn<QString>("text1");    // afterwards, with the "1" typed after the chord
     QTest::addColumn<QString>("text2");
     QTest::addColumn<int>("boxes");
 
@@ -62,14 +63,19 @@ void KeyboardLayoutsTest::altChord_data()
         QString typed, text1, text2;
         int boxes;
     };
+    // Whichever layout matched the chord, a button's accelerator leaves the focus in Text1,
+    // where the next key typed arrives.
     const Row rows[] = {
-        {"strshift", "Latin layout: Alt and the key of З reverses", "us,ru", "alt+p", u"abc"_s, u"abc"_s, u"cba"_s, 0},
-        {"strshift", "Russian layout: Alt+З reverses", "ru,us", "alt+Cyrillic_ze", u"abc"_s, u"abc"_s, u"cba"_s, 0},
-        {"strshift", "Latin layout: Alt and the key of П rotates", "us,ru", "alt+g", u"abcd"_s, u"abcd"_s, u"cdab"_s, 0},
-        {"strshift", "Alt and a key of no accelerator types nothing", "us,ru", "alt+q", u"abc"_s, u"abc"_s, QString(), 0},
-        {"deprecalc", "Latin layout: Alt+D calculates", "us,ru", "alt+d", QString(), QString(), QString(), 1},
-        {"deprecalc", "Russian layout: Alt+В calculates", "ru,us", "alt+Cyrillic_ve", QString(), QString(), QString(), 1},
-        {"deprecalc", "Alt and a key of no accelerator types nothing", "us,ru", "alt+x", QString(), QString(), QString(), 0},
+        {"strshift", "Latin layout: Alt and the key of З reverses", "us,ru", "alt+p", u"abc"_s, u"abc1"_s, u"cba"_s, 0},
+        {"strshift", "Russian layout: Alt+З reverses", "ru,us", "alt+Cyrillic_ze", u"abc"_s, u"abc1"_s, u"cba"_s, 0},
+        {"strshift", "Latin layout: Alt and the key of П rotates", "us,ru", "alt+g", u"abcd"_s, u"abcd1"_s, u"cdab"_s, 0},
+        {"strshift", "Russian layout: Alt+П rotates", "ru,us", "alt+Cyrillic_pe", u"abcd"_s, u"abcd1"_s, u"cdab"_s, 0},
+        {"strshift", "Latin layout: Alt and the key of С shifts", "us,ru", "alt+c", u"abc"_s, u"abc1"_s, u"cde"_s, 0},
+        {"strshift", "Russian layout: Alt+С shifts", "ru,us", "alt+Cyrillic_es", u"abc"_s, u"abc1"_s, u"cde"_s, 0},
+        {"strshift", "Alt and a key of no accelerator types nothing", "us,ru", "alt+q", u"abc"_s, u"abc1"_s, QString(), 0},
+        {"deprecalc", "Latin layout: Alt+D calculates", "us,ru", "alt+d", QString(), u"1"_s, QString(), 1},
+        {"deprecalc", "Russian layout: Alt+В calculates", "ru,us", "alt+Cyrillic_ve", QString(), u"1"_s, QString(), 1},
+        {"deprecalc", "Alt and a key of no accelerator types nothing", "us,ru", "alt+x", QString(), u"1"_s, QString(), 0},
     };
     for (const Row& row : rows) {
         if (QLatin1String(row.program) != QLatin1String(PROGRAM))
@@ -109,6 +115,10 @@ void KeyboardLayoutsTest::altChord()
     QTRY_COMPARE(dialogs.shown().size(), boxes);
     if (result)
         QTRY_COMPARE(result->text(), text2);
+    QCOMPARE(QApplication::focusWidget(), field);
+    KeySeen digit(Qt::Key_1);
+    QVERIFY(run(u"xdotool"_s, {u"key"_s, u"1"_s}));
+    QTRY_VERIFY(digit.seen);
     QCOMPARE(field->text(), text1);
     run(u"setxkbmap"_s, {u"-layout"_s, u"us"_s});
 }

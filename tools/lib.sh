@@ -96,11 +96,18 @@ suite_with_xvfb() {
 #                             (tools/tests/font_screenshots.sh, in the looks run)
 #            Steps after the boxes go to the window, before its screenshot.
 #   reader   tools/tests/screen_reader.sh, which starts only the programs with such steps, and
-#            first hears their window's title:
+#            first hears the title of their first window (a box's, where one comes first). The
+#            steps are the program's whole task by keyboard: every control by Tab and Shift+Tab,
+#            each action, its answer, each box, the end. Orca's utterances are read whole: one
+#            it logs over several lines (a text with line breaks) is one, each break a space.
 #     type TEXT               typed, a key at a time, as one step
 #     keys KEY...             pressed, as one step
-#     hear TEXT WHAT          what Orca said since the last step holds TEXT; WHAT says what
+#     hear TEXT WHAT          an utterance since the last step holds TEXT; WHAT says what
 #                             that is, for a failure's report
+#     alone TEXT WHAT         Orca said TEXT since the last step and nothing else, once it has
+#                             fallen silent
+#     once TEXT WHAT          Orca said TEXT since the last step in one utterance, no more
+#     end WHAT                the window's close request (Alt+F4) ends the program, status 0
 suite_steps=() suite_steps_fault=
 suite_desktop_steps() {
   local table=$suite_root/$1/tests/desktop.tsv lines

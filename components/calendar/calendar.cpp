@@ -4,6 +4,7 @@
 
 #include "runtime/host/announcement.h"
 #include "runtime/host/applicationhooks.h"
+#include "runtime/host/contrast.h"
 #include "runtime/lib/conversion.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <algorithm>
 
 namespace rt {
 
@@ -45,8 +49,14 @@ Calendar::Calendar(QWidget* container) : WindowedControl<QCalendarWidget>(withAc
     if (auto* year = findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit")))
         year->setAccessibleName(QStringLiteral("Год"));
 
+    keepColoursReadable();
+
     page_ = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
     page_->installEventFilter(this);
+    // How to move on the page, which a screen reader tells as the page comes to have the focus.
+    page_->setAccessibleDescription(QStringLiteral(
+        "Стрелки: день и неделя; Page Up и Page Down: месяц; Shift+Page Up и Shift+Page Down: год; "
+        "четыре цифры года: тот же день того года; Enter или пробел: выбрать день"));
     page_->viewport()->installEventFilter(this);
 
     // A screen reader reads the day that the page moves to, not the month it turns to.
@@ -86,6 +96,55 @@ void Calendar::setValue(const QVariant& value)
     setHasDate(true);
 }
 
+// The same day of `year`, or the month's last where the month is shorter that year; a year
+// beyond the range changes nothing.
+void Calendar::moveToYear(int year)
+{
+    const QDate from = selectedDate();
+    const QDate first(year, from.month(), 1);
+    if (!first.isValid())
+        return;
+    const QDate day(year, from.month(), std::min(from.day(), first.daysInMonth()));
+    if (day < minimumDate() || day > maximumDate())
+        return;
+    setHasDate(true);
+    setSelectedDate(day);
+}
+
+// The desktop's colours, each text at least 4.5 against what it stands on (the greyed days of
+// another month 3, as a disabled text may be): the weekend days in a red that reads on the
+// page, the selected day and the month bar on a highlight that its text reads on.
+void Calendar::keepColoursReadable()
+{
+    const QPalette desktop = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = desktop.color(group, QPalette::HighlightedText);
+        // A style may shade a highlight lighter towards its top: a little to spare.
+        colours.setColor(group, QPalette::Highlight,
+                         keepContrast(desktop.color(group, QPalette::Highlight), text, TextContrast * 1.15));
+        colours.setColor(group, QPalette::HighlightedText, text);
+    }
+    const QColor base = desktop.color(QPalette::Active, QPalette::Base);
+    colours.setColor(QPalette::Disabled, QPalette::Text,
+                     keepContrast(desktop.color(QPalette::Disabled, QPalette::Text), base, GreyedContrast));
+    colouring_ = true;
+    setPalette(colours);
+    colouring_ = false;
+
+    QTextCharFormat weekend;
+    weekend.setForeground(keepContrast(QColor(Qt::red), base));
+    setWeekdayTextFormat(Qt::Saturday, weekend);
+    setWeekdayTextFormat(Qt::Sunday, weekend);
+}
+
+void Calendar::changeEvent(QEvent* event)
+{
+    WindowedControl<QCalendarWidget>::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !colouring_)
+        keepColoursReadable();
+}
+
 // Without a date the page shows no day as picked.
 void Calendar::setHasDate(bool hasDate)
 {
@@ -106,6 +165,8 @@ void Calendar::clearHighlight()
 void Calendar::dayClicked()
 {
     setHasDate(true);
+    // A program may answer the day picked at its next tick, as daycount's count does.
+    answerAwaited(this);
     emit Click();
 }
 
@@ -124,11 +185,11 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Coming to the page, the reader hears the day under the focus; the day it holds is
-        // said as a whole.
+        // Coming to the page, the reader is on the day it holds, once the page's own focus
+        // has been told.
         if (watched == page_ && hasDate_
             && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            announce(this, locale().toString(selectedDate(), QLocale::LongFormat));
+            QTimer::singleShot(0, this, [this] { calendarDayFocused(this); });
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -144,13 +205,29 @@ bool Calendar::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != page_)
         return false;
+    calendarKeyPressed(this);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
+    if (!digit || modifiers != Qt::NoModifier)
+        yearTyped_.clear();
+    if (modifiers == Qt::ShiftModifier && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+        moveToYear(selectedDate().year() + (key->key() == Qt::Key_PageUp ? -1 : 1));
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
         return false;
+    if (digit) {
+        yearTyped_.append(QChar(u'0' + (key->key() - Qt::Key_0)));
+        if (yearTyped_.size() == 4)
+            moveToYear(std::exchange(yearTyped_, {}).toInt());
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+        answerAwaited(this);
         emit Click();
         return true;
     case Qt::Key_Left:

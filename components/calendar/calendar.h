@@ -22,7 +22,9 @@ namespace rt {
 //
 // Click is raised when the user clicks a day, and when the user presses Enter or Space on
 // the page (a day picked with the arrow keys). Turning the page to another month or year
-// raises none.
+// raises none. Beside the arrows, Home, End and Page Up and Down, Shift+Page Up and Down move
+// to the same day of the year before and after, and the four digits of a year typed on the
+// page to the same day of that year: any year in a few keys.
 class Calendar : public WindowedControl<QCalendarWidget> {
     Q_OBJECT
     Q_PROPERTY(QVariant Value READ Value WRITE setValue)
@@ -41,16 +43,23 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void dayClicked();
     void setHasDate(bool hasDate);
 
     void clearHighlight();
+    // The page's and the month bar's colours from the desktop's, each text readable.
+    void keepColoursReadable();
+    void moveToYear(int year);
     bool offersDayAt(QPoint point) const;
 
     QAbstractItemView* page_;
     bool hasDate_ = true;
+    bool colouring_ = false;
+    // The digits of a year typed on the page so far.
+    QString yearTyped_;
 };
 
 } // namespace rt

@@ -195,6 +195,10 @@ public:
         return calendar_->locale().dayName(day, QLocale::LongFormat);
     }
 
+    // The day the focus came to on the page, which tells how to move until a key is pressed;
+    // -1 once told.
+    int arrival = -1;
+
     void renameDays() const
     {
         for (auto each = cells_.constBegin(); each != cells_.constEnd(); ++each) {
@@ -268,6 +272,10 @@ QDate PageCell::date() const
 
 QString PageCell::text(QAccessible::Text type) const
 {
+    // A screen reader tells the description of the day it comes to; moving, it hears the day
+    // alone.
+    if (type == QAccessible::Description && kind_ == Kind::Day && isValid() && slot_ == table_->arrival)
+        return table_->view()->accessibleDescription();
     if (type != QAccessible::Name || !isValid())
         return {};
     switch (kind_) {
@@ -294,9 +302,11 @@ QRect PageCell::rect() const
 
 QAccessible::Role PageCell::role() const
 {
+    // A day is an item of the table, not a cell: a screen reader reads a cell that the focus
+    // reaches in another row with its whole row, seven dates that hide the one meant.
     switch (kind_) {
     case Kind::Day:
-        return QAccessible::Cell;
+        return QAccessible::ListItem;
     case Kind::ColumnHeader:
         return QAccessible::ColumnHeader;
     case Kind::RowHeader:
@@ -366,6 +376,27 @@ QAccessibleInterface* pageFactory(const QString& className, QObject* object)
 [[maybe_unused]] const bool accessible = registerAccessibleFactory(pageFactory);
 
 } // namespace
+
+void calendarDayFocused(QCalendarWidget* calendar)
+{
+    if (!QAccessible::isActive())
+        return;
+    auto* view = calendar->findChild<QTableView*>(pageName);
+    auto* page = view ? dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(view)) : nullptr;
+    if (!page || !view->hasFocus() || !view->currentIndex().isValid())
+        return;
+    page->arrival = page->layout().slot(view->currentIndex());
+    QAccessibleEvent focused(view, QAccessible::Focus);
+    focused.setChild(page->arrival);
+    QAccessible::updateAccessibility(&focused);
+}
+
+void calendarKeyPressed(QCalendarWidget* calendar)
+{
+    auto* view = calendar->findChild<QTableView*>(pageName);
+    if (auto* page = view ? dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(view)) : nullptr)
+        page->arrival = -1;
+}
 
 void calendarPageRenamed(QCalendarWidget* calendar)
 {

@@ -72,9 +72,9 @@ bool fireAcceleratorOf(QWidget* window, const QList<QChar>& letters)
 
 void fireAccelerator(QWidget* control)
 {
+    // As Qt's own matching does with an accelerator that only one button has: the focus
+    // stays where the user types.
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        if (button->focusPolicy() != Qt::NoFocus)
-            button->setFocus(Qt::ShortcutFocusReason);
         button->animateClick();
     } else if (const FormHost* form = formHost(control->window())) {
         if (QWidget* next = form->keys().nextInTabOrder(control))

@@ -7,9 +7,10 @@ class QWidget;
 namespace rt {
 
 // What the accelerator ("&" in a caption) of `control` does, on a form and in the runtime's
-// message and input boxes alike. A button's presses it (selects an option button), taking the
-// focus where the button takes focus at all; a label's or a frame's sends the focus on to the
-// next control in the form's tab order that can take it, as the form stands at that moment.
+// message and input boxes alike. A button's presses it (selects an option button) and leaves
+// the focus where it is, whichever layout the chord was matched in; a label's or a frame's
+// sends the focus on to the next control in the form's tab order that can take it, as the
+// form stands at that moment.
 void fireAccelerator(QWidget* control);
 
 // The Alt chords of every form and box of the application. Qt matches the accelerators

@@ -108,13 +108,39 @@ void announce(QWidget* from, const QString& text)
     queue.append({window, {text}});
 }
 
-void announceAnswer(QWidget* control, const QString& text)
+namespace {
+
+// The window whose user's last action waits for its answer from a tick.
+QPointer<QWidget>& awaitingAnswer()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+} // namespace
+
+void answerAwaited(QWidget* control)
+{
+    if (QAccessible::isActive())
+        awaitingAnswer() = control->window();
+}
+
+void announceAnswer(QWidget* control, const QString& text, bool changed)
 {
     if (!QAccessible::isActive() || text.isEmpty() || !control->isVisible())
         return;
     const QObject* sender = runningHandlerSender();
-    if (!sender || formHost(sender))
+    if (!sender || formHost(sender) || sender == control)
         return;
+    QPointer<QWidget>& awaiting = awaitingAnswer();
+    const bool awaited = awaiting == control->window();
+    if (qobject_cast<const QTimer*>(sender)) {
+        if (!changed && !awaited)
+            return;
+    }
+    // The action's own handler answered, or the tick brought the answer.
+    if (awaited)
+        awaiting = nullptr;
     announce(control, text);
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/host/formfont.h"
 #include "runtime/host/graphicalcontrol.h"
 #include "runtime/host/outersize.h"
+#include "runtime/host/printedtext.h"
 #include "runtime/lib/error.h"
 
 #include <QAccessibleWidget>
@@ -24,14 +25,14 @@ QString literalTitle(QString caption)
     return caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
-// A form is a window to a screen reader, named by its caption.
-QAccessibleInterface* accessibleForm(const QString&, QObject* object)
+// A form is a window to a screen reader, named by its caption, whose text is what it printed.
+QAccessibleInterface* accessibleFormOf(const QString&, QObject* object)
 {
     if (auto* form = qobject_cast<Form*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return accessibleForm(form, &form->printSurface());
     return nullptr;
 }
-[[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleForm);
+[[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleFormOf);
 
 } // namespace
 
@@ -239,7 +240,14 @@ void Form::Print(const QString& text)
 {
     touch();
     useFormFont();
+    // A screen reader keeps the form's text up to date: the line goes at its end.
+    const bool first = print_.printed().isEmpty();
+    const int end = int(print_.lines().join(u'\n').size());
     print_.print(text);
+    if (QAccessible::isActive()) {
+        QAccessibleTextInsertEvent printed(this, end, (first ? QString() : QStringLiteral("\n")) + QString(text).replace(u'\t', u' '));
+        QAccessible::updateAccessibility(&printed);
+    }
 }
 
 QStringList Form::printedLines() const

@@ -69,6 +69,8 @@ public:
     void setCurrentX(double x);
     void setCurrentY(double y);
     QStringList printedLines() const;
+    // What Print has written, where: a screen reader reads it (rt::accessibleForm).
+    const PrintSurface& printSurface() const { return print_; }
     // The distance between tab stops, in pixels.
     double tabStopWidth() const;
 

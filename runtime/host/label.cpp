@@ -33,14 +33,14 @@ void Label::setCaption(const QString& caption)
     touch();
     const bool rewritten = captionSet_;
     captionSet_ = true;
-    if (caption == text())
-        return;
-    QLabel::setText(caption);
+    const bool changed = caption != text();
+    if (changed)
+        QLabel::setText(caption);
     // A label a handler rewrites is the program's answer (a day count, a weekday), which a
-    // screen reader would not speak: it speaks the focused control's changes only. The first
-    // caption code gives a label fills the window in.
+    // screen reader would not speak, nor the same answer again: it speaks the focused
+    // control's changes only. The first caption code gives a label fills the window in.
     if (rewritten)
-        announceAnswer(this, caption);
+        announceAnswer(this, caption, changed);
 }
 
 bool Label::event(QEvent* event)

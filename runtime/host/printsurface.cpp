@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 namespace rt {
 
@@ -29,6 +30,21 @@ QStringList PrintSurface::lines() const
     for (const PrintedText& line : printed_)
         lines.append(line.text);
     return lines;
+}
+
+QRectF PrintSurface::characterRect(int line, int column) const
+{
+    const PrintedText& printed = printed_.at(line);
+    const QFontMetricsF metrics(window_->font());
+    const double stop = tabStopWidth();
+    double x = printed.position.x();
+    const auto widthOf = [&](QChar character) {
+        return character == u'\t' ? (std::floor(x / stop) + 1) * stop - x : metrics.horizontalAdvance(character);
+    };
+    for (int at = 0; at < column && at < printed.text.size(); ++at)
+        x += widthOf(printed.text.at(at));
+    const double width = column < printed.text.size() ? widthOf(printed.text.at(column)) : 0;
+    return QRectF(x, printed.position.y(), width, metrics.lineSpacing());
 }
 
 double PrintSurface::tabStopWidth() const

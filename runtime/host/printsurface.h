@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,12 +33,17 @@ public:
 
     void paint(QPainter& painter) const;
 
-private:
     struct PrintedText {
         QPointF position;  // pixels
         QString text;
     };
+    // The lines printed, in order.
+    const QList<PrintedText>& printed() const { return printed_; }
+    // Where the line's character `column` starts, in pixels on the window; a tab spans the
+    // space to its tab stop. `column` past the end gives the line's end.
+    QRectF characterRect(int line, int column) const;
 
+private:
     QWidget* window_;
     QPointF position_;  // twips
     QList<PrintedText> printed_;

@@ -2,8 +2,10 @@
 
 #include "runtime/host/announcement.h"
 #include "runtime/host/applicationhooks.h"
+#include "runtime/host/contrast.h"
 #include "runtime/host/textboxaccessible.h"
 
+#include <QApplication>
 #include <QValidator>
 
 #include <algorithm>
@@ -54,6 +56,16 @@ QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
 }
 [[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleTextBox);
 
+// A disabled field still shows a result the user has to read: its text is a dark grey,
+// not the style's faint one.
+QColor disabledText(const QPalette& colors)
+{
+    const QColor text = colors.color(QPalette::Active, QPalette::Text);
+    const QColor window = colors.color(QPalette::Active, QPalette::Window);
+    return QColor::fromRgbF(text.redF() * 0.7f + window.redF() * 0.3f, text.greenF() * 0.7f + window.greenF() * 0.3f,
+                            text.blueF() * 0.7f + window.blueF() * 0.3f);
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
@@ -63,15 +75,8 @@ TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
     setValidator(new OneLine(this));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // A disabled field still shows a result the user has to read: its text is a dark grey,
-    // not the style's faint one.
     QPalette colors = palette();
-    const QColor text = colors.color(QPalette::Active, QPalette::Text);
-    const QColor window = colors.color(QPalette::Active, QPalette::Window);
-    colors.setColor(QPalette::Disabled, QPalette::Text,
-                    QColor::fromRgbF(text.redF() * 0.7f + window.redF() * 0.3f,
-                                     text.greenF() * 0.7f + window.greenF() * 0.3f,
-                                     text.blueF() * 0.7f + window.blueF() * 0.3f));
+    colors.setColor(QPalette::Disabled, QPalette::Text, disabledText(colors));
     setPalette(colors);
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
@@ -92,14 +97,14 @@ void TextBox::setText(const QString& given)
 {
     touch();
     const QString text = withoutLineBreaks(given);
-    if (text == this->text())
-        return;
-    QLineEdit::setText(text);
-    // A result written by a handler into a field the user cannot reach would go unheard: a
-    // screen reader speaks only the focused field's changes.
-    if (QAccessible::isActive() && !isEnabled() && !text.isEmpty()) {
+    const bool changed = text != this->text();
+    if (changed)
+        QLineEdit::setText(text);
+    // A result written by a handler would go unheard, or unheard when it is the same again: a
+    // screen reader speaks what the user types, not what code writes.
+    if (QAccessible::isActive() && !text.isEmpty()) {
         const QString name = QAccessible::queryAccessibleInterface(this)->text(QAccessible::Name);
-        announceAnswer(this, name.isEmpty() ? text : name + u' ' + text);
+        announceAnswer(this, name.isEmpty() ? text : name + u' ' + text, changed);
     }
 }
 
@@ -113,8 +118,14 @@ void TextBox::setBackColor(const QColor& color)
 {
     touch();
     QPalette colors = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    const QPalette desktop = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colors.setColor(group, QPalette::Base, color);
+        // The desktop's text colour where it reads on this background (a light text on a
+        // dark desktop does not on white), black or white where it does not.
+        const QColor text = group == QPalette::Disabled ? disabledText(desktop) : desktop.color(group, QPalette::Text);
+        colors.setColor(group, QPalette::Text, contrastRatio(text, color) >= TextContrast ? text : strongestOn(color));
+    }
     setPalette(colors);
 }
 

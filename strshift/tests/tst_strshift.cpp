@@ -288,9 +288,12 @@ void StrshiftTest::acceleratorsPressTheirButtons()
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     text(1)->setText(u"abc"_s);
+    text(1)->setFocus();
     QTest::sendKeyEvent(QTest::Click, text(1), Qt::Key(letter.at(0).unicode()), letter.toLower(), Qt::AltModifier);
-    // The button is pressed at once and released a moment later, as a click is.
+    // The button is pressed at once and released a moment later, as a click is; the focus
+    // stays in the field.
     QTRY_COMPARE(text(2)->text(), result);
+    QCOMPARE(QApplication::focusWidget(), text(1));
 }
 
 void StrshiftTest::repeatedPressShowsTheSameResult_data()

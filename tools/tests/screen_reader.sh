@@ -4,7 +4,8 @@
 # accessibility bus and speech-dispatcher's dummy voice. The programs are driven by keyboard,
 # and after each step Orca's debug log must hold what it spoke. The steps are each program's
 # table's, NAME/tests/desktop.tsv (its reader steps, tools/lib.sh); a program with none is not
-# started. Exits 77 (skipped) only when Orca is not installed. Logs stay in BUILD/screen_reader.
+# started; SCREEN_READER_PROGRAMS="NAME..." runs only those. Exits 77 (skipped) only when Orca
+# is not installed. Logs stay in BUILD/screen_reader.
 set -uo pipefail
 build=${1:-}
 [ -d "$build" ] || { echo "usage: screen_reader.sh BUILD" >&2; exit 2; }
@@ -46,6 +47,8 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
   { echo "screen_reader.sh: the accessibility bus did not start" >&2; exit 1; }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 
+# A Russian desktop's keyboard: a Latin and a Russian layout, the Latin one active.
+setxkbmap -layout us,ru || { echo "screen_reader.sh: setxkbmap failed" >&2; exit 1; }
 icewm >"$logs/icewm.log" 2>&1 & suite_helper $!
 for _ in $(seq $((wait_bound * 10))); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -69,7 +72,39 @@ script["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(script["main"]())
 PY
 heard_from=0
-said() { tail -n +"$heard_from" "$spoken" 2>/dev/null | grep -a -o "SPEECH OUTPUT: '.*'" ; }
+# What Orca spoke since the last step, an utterance a line, as SPEECH OUTPUT: 'TEXT'. Orca logs
+# a text with line breaks over several lines, the later ones indented; they are joined, each
+# break read as a space (and spaces in a row as one). The echo of a key or a character, which
+# Orca logs with a space before its voice, is marked " (key)".
+said() {
+  tail -n +"$heard_from" "$spoken" 2>/dev/null | awk '
+    function flush() {
+      if (entry ~ /SPEECH OUTPUT: \047/) {
+        sub(/^.*SPEECH OUTPUT: \047/, "", entry)
+        key = entry ~ /\047 \{[^}]*\}$/
+        sub(/\047 ?\{[^}]*\}$/, "", entry)
+        sub(/\047$/, "", entry); gsub(/  +/, " ", entry)
+        print "SPEECH OUTPUT: \047" entry "\047" (key ? " (key)" : "")
+      }
+      entry = ""
+    }
+    /^                  / && entry != "" { line = $0; sub(/^ +/, "", line); entry = entry " " line; next }
+    { flush(); entry = $0 }
+    END { flush() }'
+}
+# The utterances alone, without their frame, the spaces around them or the keys' echo.
+utterances() { said | grep -v ' (key)$' | sed "s/^SPEECH OUTPUT: '//; s/'\$//; s/^ *//; s/ *\$//" | grep -v '^$'; }
+# Returns once Orca has said nothing more for a second, or at the wait's bound.
+settled() {
+  local before after deadline=$((SECONDS + wait_bound))
+  before=$(said | wc -l)
+  while [ $SECONDS -lt $deadline ]; do
+    sleep 1
+    after=$(said | wc -l)
+    [ "$after" = "$before" ] && return 0
+    before=$after
+  done
+}
 deadline=$((SECONDS + wait_bound))
 until said | grep -q 'Screen reader on'; do
   [ $SECONDS -lt $deadline ] || { echo "screen_reader.sh: Orca did not start (see $logs)" >&2; exit 1; }
@@ -120,14 +155,47 @@ hear() {  # hear WHAT TEXT : what Orca spoke since the last step holds TEXT
   passed=$((passed + 1))
 }
 
+alone() {  # alone WHAT TEXT : Orca said TEXT since the last step, and nothing else
+  hear "$1" "$2" || return 1
+  settled
+  local other; other=$(utterances | grep -v -x -F -- "$2")
+  if [ -n "$other" ]; then
+    passed=$((passed - 1))
+    fail "$1: Orca said more than \"$2\":"; echo "$other" | sed 's/^/    /'
+    return 1
+  fi
+}
+
+once() {  # once WHAT TEXT : Orca said TEXT since the last step in one utterance only
+  hear "$1" "$2" || return 1
+  settled
+  local times; times=$(utterances | grep -c -F -- "$2")
+  if [ "$times" -ne 1 ]; then
+    passed=$((passed - 1))
+    fail "$1: Orca said \"$2\" $times times:"; utterances | sed 's/^/    /'
+    return 1
+  fi
+}
+
+ends() {  # ends WHAT : the window's close request ends the program, with status 0
+  step alt+F4 || return 1
+  local deadline=$((SECONDS + wait_bound))
+  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then fail "$1: the program did not end"; return 1; fi
+  local status=0; wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { fail "$1: the program ended with status $status"; return 1; }
+  passed=$((passed + 1))
+}
+
 # ---- the programs ------------------------------------------------------------------------
 
 # The programs as the build lists them (BUILD/programs.tsv), each with its reader steps.
 [ -f "$build/programs.tsv" ] || { echo "screen_reader.sh: $build/programs.tsv is missing: configure the build first" >&2; exit 2; }
 mapfile -t programs < <(grep -v '^#' "$build/programs.tsv" | cut -f 1)
+if [ -n "${SCREEN_READER_PROGRAMS:-}" ]; then read -r -a programs <<<"$SCREEN_READER_PROGRAMS"; fi
 valid() {  # valid STEP ARGS... : the step is one of the reader steps, with its arguments
   case $1:$(($# - 1)) in
-    type:1|hear:2) ;;
+    type:1|hear:2|alone:2|once:2|end:1) ;;
     keys:*) [ $# -gt 1 ] ;;
     *) return 1 ;;
   esac
@@ -147,6 +215,9 @@ for name in "${programs[@]}"; do
         type) typed "${f[1]}" ;;
         keys) step "${f[@]:1}" ;;
         hear) hear "$program: ${f[2]}" "${f[1]}" ;;
+        alone) alone "$program: ${f[2]}" "${f[1]}" ;;
+        once) once "$program: ${f[2]}" "${f[1]}" ;;
+        end) ends "$program: ${f[1]}" ;;
       esac
     done
   fi

@@ -2,8 +2,11 @@
 #include "components/calendar/tests/daycell.h"
 #include "runtime/host/commandbutton.h"
 #include "runtime/host/form.h"
+#include "runtime/host/contrast.h"
 #include "runtime/lib/error.h"
+#include "runtime/testing/desktoppalettes.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -38,6 +41,10 @@ private slots:
     void pageStopsAtTheEnds();
     void compactLookIsLegible_data();
     void compactLookIsLegible();
+    void yearByKeyboard_data();
+    void yearByKeyboard();
+    void textsReadOnEveryLook_data();
+    void textsReadOnEveryLook();
 
 private:
     QWidget* viewport() const { return calendartest::page(calendar)->viewport(); }
@@ -385,6 +392,120 @@ void CalendarTest::compactLookIsLegible()
         QVERIFY2(button->width() >= button->sizeHint().width(), name);
         QVERIFY(shown->rect().contains(button->geometry().translated(button->parentWidget()->pos())));
     }
+}
+
+void CalendarTest::yearByKeyboard_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QDate>("to");
+    const QKeySequence later(Qt::SHIFT | Qt::Key_PageDown);
+    const QKeySequence before(Qt::SHIFT | Qt::Key_PageUp);
+    QTest::newRow("a year later") << QDate(1960, 5, 17) << later << QDate(1961, 5, 17);
+    QTest::newRow("a year before") << QDate(1960, 5, 17) << before << QDate(1959, 5, 17);
+    QTest::newRow("29 February, a year later") << QDate(1960, 2, 29) << later << QDate(1961, 2, 28);
+    QTest::newRow("the last year, a year later") << QDate(9999, 12, 31) << later << QDate(9999, 12, 31);
+    QTest::newRow("the first year, a year before") << QDate(100, 1, 1) << before << QDate(100, 1, 1);
+    QTest::newRow("a year typed") << QDate(1960, 5, 17) << QKeySequence(Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_6)
+                                  << QDate(2026, 5, 17);
+    QTest::newRow("a year typed, 29 February") << QDate(1960, 2, 29)
+                                               << QKeySequence(Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_5) << QDate(2025, 2, 28);
+    QTest::newRow("a year beyond the range") << QDate(1960, 5, 17)
+                                             << QKeySequence(Qt::Key_0, Qt::Key_0, Qt::Key_9, Qt::Key_9) << QDate(1960, 5, 17);
+    QTest::newRow("digits broken by another key") << QDate(1960, 5, 17)
+                                                  << QKeySequence(Qt::Key_2, Qt::Key_0, Qt::Key_Right, Qt::Key_2) << QDate(1960, 5, 18);
+}
+
+// Any year in a few keys: Shift+Page Up and Down move by a year, four digits typed to that year.
+void CalendarTest::yearByKeyboard()
+{
+    QFETCH(QDate, from);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QDate, to);
+    QSignalSpy click(calendar, SIGNAL(Click()));
+    calendar->setProperty("Value", from);
+    QWidget* page = calendartest::page(calendar);
+    page->setFocus();
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(page, keys[i].key(), keys[i].keyboardModifiers());
+    QCOMPARE(calendar->property("Value").toDate(), to);
+    QCOMPARE(calendar->yearShown(), to.year());
+    QCOMPARE(calendar->monthShown(), to.month());
+    QCOMPARE(click.size(), 0);
+}
+
+namespace {
+
+// The text of a part of a picture drawn without antialiasing: its most common colour is
+// the background; the text is the colour of some pixels that stands out most against it.
+double textContrast(const QImage& picture)
+{
+    constexpr int glyphPixels = 3;
+    QHash<QRgb, int> count;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++count[picture.pixel(x, y)];
+    }
+    QList<std::pair<int, QRgb>> byCount;
+    for (auto each = count.constBegin(); each != count.constEnd(); ++each)
+        byCount.append({each.value(), each.key()});
+    std::sort(byCount.rbegin(), byCount.rend());
+    double most = 1;
+    for (const auto& [pixels, colour] : byCount) {
+        if (pixels >= glyphPixels)
+            most = std::max(most, rt::contrastRatio(QColor(byCount[0].second), QColor(colour)));
+    }
+    return most;
+}
+
+} // namespace
+
+void CalendarTest::textsReadOnEveryLook_data()
+{
+    QTest::addColumn<QPalette>("look");
+    QTest::addColumn<QDate>("day");       // the cell measured, on the page of 17 May 1960
+    QTest::addColumn<double>("minimum");  // its contrast
+    for (const rt::testing::Look& look : rt::testing::looks()) {
+        QTest::addRow("%s, a weekday", look.name) << look.palette << QDate(1960, 5, 18) << rt::TextContrast;
+        QTest::addRow("%s, a Saturday", look.name) << look.palette << QDate(1960, 5, 21) << rt::TextContrast;
+        QTest::addRow("%s, a Sunday", look.name) << look.palette << QDate(1960, 5, 22) << rt::TextContrast;
+        QTest::addRow("%s, the selected day", look.name) << look.palette << QDate(1960, 5, 17) << rt::TextContrast;
+        QTest::addRow("%s, the month before", look.name) << look.palette << QDate(1960, 4, 30) << rt::GreyedContrast;
+        QTest::addRow("%s, the month after", look.name) << look.palette << QDate(1960, 6, 2) << rt::GreyedContrast;
+        // The month bar.
+        QTest::addRow("%s, the month's name", look.name) << look.palette << QDate() << rt::TextContrast;
+    }
+}
+
+// What the calendar paints, grabbed in a font without antialiasing so that each text is one
+// colour, on the light, dark and high-contrast desktops.
+void CalendarTest::textsReadOnEveryLook()
+{
+    QFETCH(QPalette, look);
+    QFETCH(QDate, day);
+    QFETCH(double, minimum);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(look);
+    QCoreApplication::processEvents();
+    QFont sharp = calendar->font();
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    calendar->setFont(sharp);
+    calendar->setCurrentPage(1960, 5);
+    QRect area;
+    if (day.isValid()) {
+        const QPoint centre = day.month() == 5 ? calendartest::dayCell(calendar, day)
+                                               : calendartest::neighbourCell(calendar, 1960, 5, day);
+        const QRect cell = calendartest::page(calendar)->visualRect(calendartest::page(calendar)->indexAt(centre));
+        area = QRect(viewport()->mapTo(calendar, cell.topLeft()), cell.size()).adjusted(1, 1, -1, -1);
+    } else {
+        auto* month = calendar->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s);
+        area = QRect(month->mapTo(calendar, QPoint(0, 0)), month->size()).adjusted(2, 2, -2, -2);
+    }
+    const QImage part = calendar->grab(area).toImage();
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+    const double contrast = textContrast(part);
+    QVERIFY2(contrast >= minimum, qPrintable(u"%1"_s.arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_MAIN(CalendarTest)

@@ -19,7 +19,7 @@ void listen(QAccessibleEvent* event)
     QAccessibleInterface* view = event->accessibleInterface();
     if (view && view->role() == QAccessible::Notification && event->type() == QAccessible::ObjectShow)
         spoken.append(view->text(QAccessible::Name));
-    if (view && view->role() == QAccessible::Cell && event->type() == QAccessible::Focus)
+    if (view && view->role() == QAccessible::ListItem && event->type() == QAccessible::Focus)
         focused.append(view->text(QAccessible::Name));
 }
 
@@ -61,10 +61,25 @@ private slots:
         form.reset();
     }
 
+    // Coming to the page, the focus is on the day it holds, which the reader says and
+    // where-am-I finds; how to move is the page's description.
     void dayHeldSaidOnComing()
     {
         calendartest::page(calendar)->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(spoken, QStringList{QLocale().toString(QDate(1960, 5, 26), QLocale::LongFormat)});
+        QTRY_COMPARE(focused, QStringList{QLocale().toString(QDate(1960, 5, 26), QLocale::LongFormat)});
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(calendartest::page(calendar));
+        QAccessibleInterface* day = page->focusChild();
+        QCOMPARE(day->text(QAccessible::Name), focused.last());
+        // The day come to tells how to move, and the days moved to do not.
+        for (const QString& told : {page->text(QAccessible::Description), day->text(QAccessible::Description)}) {
+            QVERIFY(told.contains(u"Shift+Page Up и Shift+Page Down: год"_s));
+            QVERIFY(told.contains(u"четыре цифры года"_s));
+        }
+        QTest::qWait(50);
+        QVERIFY(spoken.isEmpty());
+        QTest::keyClick(calendartest::page(calendar), Qt::Key_Right);
+        QCOMPARE(page->focusChild()->text(QAccessible::Description), QString());
+        QCOMPARE(day->text(QAccessible::Description), QString());
     }
 
     void monthSaidWhenTheKeysTurnThePage_data()
@@ -73,6 +88,7 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::newRow("next month") << int(Qt::Key_PageDown) << QStringList{u"июнь 1960"_s};
         QTest::newRow("previous month") << int(Qt::Key_PageUp) << QStringList{u"апрель 1960"_s};
+        QTest::newRow("a week after, in the next month") << int(Qt::Key_Down) << QStringList{u"июнь 1960"_s};
         QTest::newRow("a day of the same month") << int(Qt::Key_Right) << QStringList{};
     }
     void monthSaidWhenTheKeysTurnThePage()
@@ -80,8 +96,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QStringList, said);
         calendartest::page(calendar)->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(spoken.size(), 1);
-        spoken.clear();
+        QTRY_COMPARE(focused.size(), 1);
         QTest::keyClick(calendartest::page(calendar), Qt::Key(key));
         QTest::qWait(50);
         for (QString& each : spoken)
@@ -117,7 +132,7 @@ private slots:
         QCOMPARE(table->columnCount(), 7);
         QAccessibleInterface* cell = table->cellAt(row, column);
         QVERIFY(cell && cell->tableCellInterface());
-        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->role(), QAccessible::ListItem);
         QCOMPARE(cell->text(QAccessible::Name), QLocale().toString(day, QLocale::LongFormat));
         QCOMPARE(names(cell->tableCellInterface()->columnHeaderCells()), QStringList{weekday});
         QCOMPARE(table->columnDescription(column), weekday);
@@ -134,20 +149,31 @@ private slots:
 
     void keysMoveTheFocusToTheDayNamed_data()
     {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QDate>("day");
-        QTest::newRow("next day") << int(Qt::Key_Right) << QDate(1960, 5, 27);
-        QTest::newRow("a week before") << int(Qt::Key_Up) << QDate(1960, 5, 19);
-        QTest::newRow("next month, the page turned") << int(Qt::Key_PageDown) << QDate(1960, 6, 26);
+        QTest::addColumn<QStringList>("months");  // said once each
+        QTest::newRow("next day") << QKeySequence(Qt::Key_Right) << QDate(1960, 5, 27) << QStringList{};
+        QTest::newRow("a week before") << QKeySequence(Qt::Key_Up) << QDate(1960, 5, 19) << QStringList{};
+        QTest::newRow("a week after") << QKeySequence(Qt::Key_Down) << QDate(1960, 6, 2) << QStringList{u"июнь 1960"_s};
+        QTest::newRow("next month, the page turned") << QKeySequence(Qt::Key_PageDown) << QDate(1960, 6, 26)
+                                                     << QStringList{u"июнь 1960"_s};
+        QTest::newRow("the same day a year later") << QKeySequence(Qt::SHIFT | Qt::Key_PageDown) << QDate(1961, 5, 26)
+                                                   << QStringList{u"май 1961"_s};
+        QTest::newRow("the same day a year before") << QKeySequence(Qt::SHIFT | Qt::Key_PageUp) << QDate(1959, 5, 26)
+                                                    << QStringList{u"май 1959"_s};
+        QTest::newRow("a year typed") << QKeySequence(Qt::Key_2, Qt::Key_0, Qt::Key_2, Qt::Key_6) << QDate(2026, 5, 26)
+                                      << QStringList{u"май 2026"_s};
     }
     void keysMoveTheFocusToTheDayNamed()
     {
-        QFETCH(int, key);
+        QFETCH(QKeySequence, keys);
         QFETCH(QDate, day);
+        QFETCH(QStringList, months);
         calendartest::page(calendar)->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(spoken.size(), 1);
+        QTRY_COMPARE(focused.size(), 1);
         focused.clear();
-        QTest::keyClick(calendartest::page(calendar), Qt::Key(key));
+        for (int i = 0; i < keys.count(); ++i)
+            QTest::keyClick(calendartest::page(calendar), keys[i].key(), keys[i].keyboardModifiers());
         // The view says a turned page's day twice; each time by the new date.
         QTRY_VERIFY(!focused.isEmpty());
         focused.removeDuplicates();
@@ -158,6 +184,11 @@ private slots:
         QVERIFY(now->state().focused);
         QVERIFY(now->state().selected);
         QCOMPARE(now->text(QAccessible::Name), focused.last());
+        QCOMPARE(calendar->property("Value").toDate(), day);
+        QTest::qWait(50);
+        for (QString& each : spoken)
+            each = each.toLower();
+        QCOMPARE(spoken, months);
     }
 
     void pageTurnedByCodeSaysNothing()

@@ -3,6 +3,7 @@
 #include "runtime/host/form.h"
 #include "runtime/host/label.h"
 #include "runtime/host/textbox.h"
+#include "runtime/host/timer.h"
 #include "runtime/testing/waits.h"
 
 #include <QAccessible>
@@ -63,13 +64,40 @@ bool spokenSoFar()
 
 } // namespace
 
-// Who writes the result: no handler, a handler of a control's event, or the form's own
-// Initialize or Load.
-enum class Writer { NoHandler, ControlHandler, FormHandler };
+// Who writes the result: no handler, a handler of a control's event, the form's own
+// Initialize or Load, a tick, a tick after an action that awaits its answer, or the handler
+// of the written control's own event.
+enum class Writer { NoHandler, ControlHandler, FormHandler, Tick, AwaitedTick, OwnHandler };
 Q_DECLARE_METATYPE(Writer)
 
 class AnnouncementTest : public QObject {
     Q_OBJECT
+
+    // Writes as `writer` would, into `control`.
+    static void write(Writer writer, rt::Form& form, QWidget* button, const std::function<void()>& code, QWidget* control)
+    {
+        rt::Timer tick(&form);
+        switch (writer) {
+        case Writer::NoHandler:
+            code();
+            break;
+        case Writer::ControlHandler:
+            rt::dispatch(button, code);
+            break;
+        case Writer::FormHandler:
+            rt::dispatch(&form, code);
+            break;
+        case Writer::AwaitedTick:
+            rt::answerAwaited(button);
+            [[fallthrough]];
+        case Writer::Tick:
+            rt::dispatch(&tick, code);
+            break;
+        case Writer::OwnHandler:
+            rt::dispatch(control, code);
+            break;
+        }
+    }
 
 private slots:
     void init()
@@ -122,15 +150,21 @@ private slots:
     {
         QTest::addColumn<Writer>("writer");
         QTest::addColumn<bool>("enabled");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("text");  // the field held "0" before
         QTest::addColumn<bool>("spoken");
         QTest::addColumn<bool>("shown");
         QTest::newRow("result written by a click's handler") << Writer::ControlHandler << false << u"1800,00"_s << true << true;
+        QTest::newRow("the same result again by a click's handler") << Writer::ControlHandler << false << u"0"_s << true << true;
         QTest::newRow("result cleared by a handler") << Writer::ControlHandler << false << QString() << false << true;
-        QTest::newRow("field the user types in") << Writer::ControlHandler << true << u"1800,00"_s << false << true;
+        QTest::newRow("editable field written by a click's handler") << Writer::ControlHandler << true << u"1800,00"_s << true << true;
+        QTest::newRow("the same again into an editable field") << Writer::ControlHandler << true << u"0"_s << true << true;
         QTest::newRow("result written outside a handler") << Writer::NoHandler << false << u"1800,00"_s << false << true;
         QTest::newRow("result written as the form starts") << Writer::FormHandler << false << u"1800,00"_s << false << true;
         QTest::newRow("hidden field written by a handler") << Writer::ControlHandler << false << u"1800,00"_s << false << false;
+        QTest::newRow("result changed by a tick") << Writer::Tick << false << u"1800,00"_s << true << true;
+        QTest::newRow("the same result again by a tick") << Writer::Tick << false << u"0"_s << false << true;
+        QTest::newRow("the same result by the tick an action awaits") << Writer::AwaitedTick << false << u"0"_s << true << true;
+        QTest::newRow("written back by the field's own handler") << Writer::OwnHandler << true << u"1800,00"_s << false << true;
     }
     void resultFieldsHeard()
     {
@@ -148,17 +182,7 @@ private slots:
         result->setEnabled(enabled);
         result->setVisible(shown);
         form.show();
-        switch (writer) {
-        case Writer::NoHandler:
-            result->setText(text);
-            break;
-        case Writer::ControlHandler:
-            rt::dispatch(button, [&] { result->setText(text); });
-            break;
-        case Writer::FormHandler:
-            rt::dispatch(&form, [&] { result->setText(text); });
-            break;
-        }
+        write(writer, form, button, [&] { result->setText(text); }, result);
         QVERIFY(spokenSoFar());
         QCOMPARE(heard.size(), spoken ? 2 : 0);
         if (spoken)
@@ -168,41 +192,61 @@ private slots:
     void rewrittenLabelsHeard_data()
     {
         QTest::addColumn<Writer>("writer");
-        QTest::addColumn<int>("captions");
+        QTest::addColumn<QStringList>("captions");
         QTest::addColumn<bool>("spoken");
-        QTest::newRow("first caption, by a handler") << Writer::ControlHandler << 1 << false;
-        QTest::newRow("caption rewritten by a handler") << Writer::ControlHandler << 2 << true;
-        QTest::newRow("caption rewritten as the form starts") << Writer::FormHandler << 2 << false;
-        QTest::newRow("caption rewritten outside a handler") << Writer::NoHandler << 2 << false;
+        const QStringList two{u"Вторник"_s, u"Среда"_s};
+        const QStringList same{u"Выходные"_s, u"Выходные"_s};
+        QTest::newRow("first caption, by a handler") << Writer::ControlHandler << QStringList{u"Вторник"_s} << false;
+        QTest::newRow("caption rewritten by a handler") << Writer::ControlHandler << two << true;
+        QTest::newRow("the same caption again by a handler") << Writer::ControlHandler << same << true;
+        QTest::newRow("caption rewritten as the form starts") << Writer::FormHandler << two << false;
+        QTest::newRow("caption rewritten outside a handler") << Writer::NoHandler << two << false;
+        QTest::newRow("caption rewritten by a tick") << Writer::Tick << two << true;
+        QTest::newRow("the same caption again by a tick") << Writer::Tick << same << false;
+        QTest::newRow("the same caption by the tick an action awaits") << Writer::AwaitedTick << same << true;
     }
     void rewrittenLabelsHeard()
     {
         QFETCH(Writer, writer);
-        QFETCH(int, captions);
+        QFETCH(QStringList, captions);
         QFETCH(bool, spoken);
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
         rt::Form form(4000, 2000);
         auto* label = new rt::Label(&form);
         auto* button = new QPushButton(&form);
         form.show();
-        for (int i = 1; i <= captions; ++i) {
-            const QString caption = u"Вторник "_s + QString::number(i);
-            switch (writer) {
-            case Writer::NoHandler:
-                label->setCaption(caption);
-                break;
-            case Writer::ControlHandler:
-                rt::dispatch(button, [&] { label->setCaption(caption); });
-                break;
-            case Writer::FormHandler:
-                rt::dispatch(&form, [&] { label->setCaption(caption); });
-                break;
-            }
-        }
+        // The first caption fills the window in, as a form's Initialize does; the last is written.
+        if (captions.size() > 1)
+            label->setCaption(captions.first());
+        write(writer, form, button, [&] { label->setCaption(captions.last()); }, label);
         QVERIFY(spokenSoFar());
         QCOMPARE(heard.size(), spoken ? 2 : 0);
         if (spoken)
-            QCOMPARE(heard[0].name, u"Вторник 2"_s);
+            QCOMPARE(heard[0].name, captions.last());
+    }
+
+    void onceForTheAwaitedAnswer()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
+        rt::Form form(4000, 2000);
+        auto* label = new rt::Label(&form);
+        auto* button = new QPushButton(&form);
+        rt::Timer tick(&form);
+        form.show();
+        label->setCaption(u"прошло 5 дней"_s);
+        // Answered by the action's own handler: the tick after it brings nothing new.
+        rt::answerAwaited(button);
+        rt::dispatch(button, [&] { label->setCaption(u"прошло 5 дней"_s); });
+        rt::dispatch(&tick, [&] { label->setCaption(u"прошло 5 дней"_s); });
+        QVERIFY(spokenSoFar());
+        QCOMPARE(heard.size(), 2);
+        // Answered by the tick: the one after it is quiet again.
+        rt::answerAwaited(button);
+        rt::dispatch(&tick, [&] { label->setCaption(u"прошло 5 дней"_s); });
+        rt::dispatch(&tick, [&] { label->setCaption(u"прошло 5 дней"_s); });
+        QVERIFY(spokenSoFar());
+        QCOMPARE(heard.size(), 4);
+        QCOMPARE(heard[2].name, u"прошло 5 дней"_s);
     }
 #else
     void quietWithoutScreenReader()

@@ -15,6 +15,7 @@
 
 #include <QFontInfo>
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QTest>
 
 #include <cmath>
@@ -133,6 +134,7 @@ private slots:
     void shapeRejectsBadBounds_data();
     void shapeRejectsBadBounds();
     void printTabsLineUpNamedFormats();
+    void printedLinesReadAsText();
     void scaleMapsTheClientArea();
     void scaledFiguresFollowTheClientArea();
     void outerSizeReadsBackAsSet();
@@ -384,6 +386,38 @@ void FormTest::printKeepsLines()
     QCOMPARE(form.grab().toImage(), once);
     QVERIFY(form.CurrentY() > 0);
     QCOMPARE(form.CurrentX(), 0.0);
+}
+
+// A screen reader reads what the form printed as the form's text, a line at a time, each
+// where it is shown.
+void FormTest::printedLinesReadAsText()
+{
+    SampleForm form(false);
+    form.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&form);
+    QAccessibleTextInterface* text = view->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 0);
+    const QStringList lines{u"General Number\t1234,57"_s, u"Fixed\t\t1234,57"_s, u"Long Time\t12:00:00"_s};
+    for (const QString& line : lines)
+        form.Print(line);
+    QCOMPARE(text->text(0, text->characterCount()), u"General Number 1234,57\nFixed  1234,57\nLong Time 12:00:00"_s);
+    QVERIFY(view->state().readOnly && view->state().multiLine);
+    int offset = 0;
+    int lastTop = -1;
+    for (const QString& line : lines) {
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QString(line).replace(u'\t', u' '));
+        QCOMPARE(start, offset);
+        const QRect first = text->characterRect(offset);
+        QVERIFY(first.top() > lastTop);
+        QVERIFY(form.rect().contains(form.mapFromGlobal(first.center())));
+        QCOMPARE(text->offsetAtPoint(first.center()), offset);
+        lastTop = first.top();
+        offset = end;
+    }
 }
 
 void FormTest::printTabsLineUpNamedFormats()
