@@ -125,9 +125,18 @@ start() {  # start PROGRAM : starts it and waits for its window
     sleep 0.2
   done
   [ -n "$window" ] || { fail "$program: no window"; return 1; }
-  xdotool windowactivate --sync "$window" 2>/dev/null
-  # The window is presented once its first field has the focus.
-  hear "$program: its window" "$(xdotool getwindowname "$window")"
+  # The window is presented once its first field has the focus. One that opens as another
+  # program's closes may miss its activation: it is activated again while it goes unheard.
+  local title; title=$(xdotool getwindowname "$window")
+  deadline=$((SECONDS + wait_bound))
+  while [ $SECONDS -lt $deadline ]; do
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    for _ in $(seq 50); do
+      said | grep -q -F -- "$title" && break 2
+      sleep 0.2
+    done
+  done
+  hear "$program: its window" "$title"
 }
 stop() { suite_end_process "$pid"; }
 
