@@ -117,7 +117,11 @@ program= pid= window=
 start() {  # start PROGRAM : starts it and waits for its window
   program=$1
   # As on a Russian desktop.
-  LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= "$build/$program/$program" >"$logs/$program.out" 2>&1 & pid=$!
+  # Without leak checking: Qt's accessibility bridge keeps the key events whose answer a busy
+  # Orca never sends (QSpiApplication's "NoReply"). Every other check of a sanitizer build
+  # checks the programs' leaks.
+  LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0 \
+    "$build/$program/$program" >"$logs/$program.out" 2>&1 & pid=$!
   window=
   local deadline=$((SECONDS + wait_bound))
   while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
