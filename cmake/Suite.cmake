@@ -46,8 +46,11 @@ set(SUITE_SANITIZER_ENVIRONMENT
 # suite_test(name SOURCES... LIBS... [XVFB | A11Y_BUS]): a Qt Test executable run by CTest.
 # Plain tests run on the offscreen platform (label unit: what `ctest --preset unit` runs);
 # XVFB tests open real windows on a virtual X server; A11Y_BUS tests do so on a private
-# session bus with the accessibility bus up (both label xvfb).
+# session bus with the accessibility bus up (both label xvfb). Nothing with SUITE_TESTS OFF.
 function(suite_test name)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "XVFB;A11Y_BUS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS} suite_warnings)
@@ -68,7 +71,11 @@ endfunction()
 
 # suite_form_fonts_test(NAME): NAME's form laid out under common desktop fonts, by the shared
 # driver runtime/testing/tst_formfonts.cpp with what NAME/tests/form_fonts.h says of its form.
+# Nothing with SUITE_TESTS OFF.
 function(suite_form_fonts_test program)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
   set(rows ${program}/tests/form_fonts.h)
   if(NOT EXISTS ${SUITE_ROOT}/${rows})
     message(FATAL_ERROR "${rows} is missing: it says what the form-font test lays out of ${program}'s form (see runtime/testing/formfonts.h)")

@@ -1,44 +1,28 @@
 # Sourced by ./run and ./check: installs the Debian packages the suite needs, or says how.
-# One package a line, sorted.
-suite_packages=(
+# What the build needs is debian/control's Build-Depends, written there alone and read from
+# it here (suite_build_packages); suite_check_packages are the rest, one a line, sorted:
+# Debian's build-essential, and what the tests, the desktop and screen-reader checks and the
+# package checks run.
+suite_check_packages=(
   appstream
   at-spi2-core
   binutils
+  build-essential
   clang
-  cmake
   dbus-daemon
-  debhelper
+  debootstrap
   desktop-file-utils
-  dpkg-dev
   file
-  fonts-dejavu-core
-  fonts-liberation2
-  fonts-paratype
-  fonts-urw-base35
-  g++
   icewm
-  libbenchmark-dev
   libclang-rt-14-dev
   libglib2.0-bin
-  libgmp-dev
-  libmpfr-dev
-  librsvg2-bin
-  libwayland-dev
-  libx11-dev
-  libxcb1-dev
-  libxkbcommon-dev
-  libxkbcommon-x11-dev
   libxml2-utils
   lintian
   locales
-  make
   man-db
   netpbm
   openbox
   orca
-  pkgconf
-  qt6-base-dev
-  qt6-translations-l10n
   qt6-wayland
   speech-dispatcher
   valgrind
@@ -50,6 +34,16 @@ suite_packages=(
   xdotool
   xvfb
 )
+
+# suite_build_packages: the packages of debian/control's Build-Depends, one a line, without
+# their versions, architectures and build profiles; debhelper for debhelper-compat.
+suite_control=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/debian/control
+suite_build_packages() {
+  sed -n '/^Build-Depends:/,/^[^[:space:]]/{ s/^Build-Depends:/ /; /^[^[:space:]]/d; p; }' "$suite_control" |
+    tr ',' '\n' | sed 's/[[(<|].*//; s/[[:space:]]//g; s/^debhelper-compat$/debhelper/; /^$/d'
+}
+
+mapfile -t suite_packages < <(suite_build_packages; printf '%s\n' "${suite_check_packages[@]}")
 
 suite_install_deps() {
   local missing=() pkg

@@ -4,9 +4,10 @@
 # entry, an icon, AppStream metadata and manual pages in English and Russian.
 #
 #   install_layout.sh install BUILD   — as `cmake --install` puts it
-#   install_layout.sh package BUILD   — as the Debian package unpacks it; lintian then
-#                                       checks the package, and every program is started
-#                                       from the unpacked files
+#   install_layout.sh package BUILD   — as the Debian package unpacks it, the one that the
+#                                       debian_source test leaves in BUILD/debian-packages;
+#                                       lintian then checks the package, and every program
+#                                       is started from the unpacked files
 set -euo pipefail
 source "$(dirname "$0")/../../tools/lib.sh"
 mode=$1
@@ -23,8 +24,8 @@ case $mode in
   install)
     DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null ;;
   package)
-    (cd "$build" && cpack -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
-    deb=$(ls "$scratch"/deb/*.deb)
+    deb=$(ls "$build"/debian-packages/formsuite_*.deb 2>/dev/null) ||
+      { echo "install_layout.sh: no package in $build/debian-packages (the debian_source test makes it)" >&2; exit 2; }
     dpkg-deb -x "$deb" "$root" ;;
   *) echo "usage: $0 install|package BUILD" >&2; exit 2 ;;
 esac
@@ -92,20 +93,15 @@ for program in "${programs[@]}"; do
 done
 doc=$share/doc/formsuite
 if [ "$mode" = install ]; then
-  check "Debian's own files are left to the package" \
-    "[ ! -e '$doc/changelog.Debian.gz' ] && [ ! -e '$doc/copyright' ] && [ ! -e '$share/lintian' ]"
+  check "Debian's own files are left to the package" "[ ! -e '$doc' ] && [ ! -e '$share/lintian' ]"
 else
   check "the package has Debian's copyright file, changelog and lintian overrides" \
-    "[ -f '$doc/copyright' ] && zcat '$doc/changelog.Debian.gz' | grep -q '^formsuite (' && [ -f '$share/lintian/overrides/formsuite' ]"
+    "[ -f '$doc/copyright' ] && zcat '$doc/changelog.gz' | grep -q '^formsuite (' && [ -f '$share/lintian/overrides/formsuite' ]"
 fi
 check "the installed tree is valid AppStream" "appstreamcli validate-tree --no-net '$root/usr' >'$scratch/validate' || { cat '$scratch/validate'; false; }"
 
 if [ "$mode" = package ]; then
-  # Packed again later, the package is the same byte for byte: its files' times are the
-  # last commit's, not the build's.
-  touch "$build"/packaging/man/*/*.gz
-  (cd "$build" && cpack -G DEB -B "$scratch/again" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
-  check "the package is reproducible" "cmp '$deb' '$scratch/again/${deb##*/}'"
+  # That two builds give the same package byte for byte is the debian_source test's check.
   check "package depends on Qt" "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
   # lintian, as root, says that it would rather not run as root: on standard error, not read.
   check "lintian reports nothing" "lintian --pedantic '$deb' 2>/dev/null >'$scratch/lintian'; [ ! -s '$scratch/lintian' ] || { cat '$scratch/lintian'; false; }"
