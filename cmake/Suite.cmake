@@ -112,7 +112,7 @@ function(suite_program name)
   target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now)
   # Installed as formsuite-NAME, which cannot clash with another package's command.
   install(PROGRAMS $<TARGET_FILE:${name}> DESTINATION bin RENAME ${SUITE_INSTALLED_PREFIX}${name} COMPONENT programs)
-  # Stripped as dh_strip strips programs, with --strip or under cpack.
+  # Stripped as dh_strip strips programs, with cmake --install --strip.
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${SUITE_INSTALLED_PREFIX}${name}\" COMMAND_ERROR_IS_FATAL ANY)

@@ -6,8 +6,9 @@
 #   check NAME COMMAND               a check: COMMAND, eval'd, must succeed
 #   check_build DIR check|nocheck    one dpkg-buildpackage's results in DIR (its .changes,
 #                                    source and binary packages, and build.log): lintian,
-#                                    the unit tests run or left out, the programs' hardening
-#                                    and their debugging symbols in the dbgsym package
+#                                    the unit tests run or left out, the programs' hardening,
+#                                    each listed in the description, and their debugging
+#                                    symbols in the dbgsym package
 #   check_same DIR1 DIR2             two builds gave the same binary packages byte for byte
 #                                    (the source package dpkg-buildpackage makes again holds
 #                                    the umask's file modes)
@@ -59,6 +60,8 @@ check_build() {
   for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wl,-z,now; do
     check "the programs are built with $flag" "grep -q -e '$flag' '$log'"
   done
+  local description
+  description=$(dpkg-deb -f "$deb" Description)
   dpkg-deb -x "$deb" "$unpacked/root"
   dpkg-deb -x "$ddeb" "$unpacked/dbgsym"
   local programs program bin header dynamic symbols sections id
@@ -66,6 +69,8 @@ check_build() {
   for program in "${programs[@]}"; do
     bin=$unpacked/root/usr/bin/formsuite-$program
     check "formsuite-$program is in the package" "[ -x '$bin' ]"
+    check "the package's description lists formsuite-$program" \
+      "grep -q '^  \\* formsuite-$program: ' <<<\"\$description\""
     [ -x "$bin" ] || continue
     header=$(readelf -hlW "$bin") dynamic=$(readelf -dW "$bin") symbols=$(readelf -sW --dyn-syms "$bin")
     sections=$(readelf -SW "$bin")

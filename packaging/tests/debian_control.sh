@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks debian/control against what must agree with it: its Build-Depends, as dpkg reads
 # them, are the build packages that tools/deps.sh installs, whose other packages repeat none
-# of them; and its description names each program of the suite, in the list's order.
+# of them; and its description lists the programs as the build writes them.
 #
 #   debian_control.sh SOURCE
 set -euo pipefail
@@ -29,9 +29,8 @@ check "tools/deps.sh reads debian/control's Build-Depends as dpkg does" \
 check "tools/deps.sh lists no package twice" \
   "[ -z \"\$(printf '%s\n' \"\${suite_packages[@]}\" | sort | uniq -d)\" ] || { printf '%s\n' \"\${suite_packages[@]}\" | sort | uniq -d; false; }"
 
-# The programs the description lists, "  * formsuite-NAME: ...", in order.
-listed=$(sed -n 's/^  \* formsuite-\([a-z0-9]*\): .*/\1/p' "$control" | paste -sd ' ')
-check "debian/control's description lists the programs of cmake/Programs.cmake" \
-  "[ \"\$listed\" = \"\$(suite_programs)\" ] || { echo \"listed: \$listed\"; false; }"
+# The description's list of programs is the build's, handed in by debian/rules.
+takes_programs() { grep -qxF ' ${formsuite:Programs}' "$control" && grep -q programs.substvars "$source_dir/debian/rules"; }
+check "debian/control's description takes its programs from the build" takes_programs
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
