@@ -23,6 +23,7 @@ suite_check_packages=(
   netpbm
   openbox
   orca
+  python3
   qt6-wayland
   speech-dispatcher
   valgrind
