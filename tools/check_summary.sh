@@ -2,8 +2,10 @@
 # tools/check_summary.sh STAGE BUILD_DIR JUNIT — after a stage's ctest run with
 # --output-junit JUNIT, prints its line of ./check's summary:
 #
-#   STAGE  built, P of N tests passed
+#   STAGE  built, P of N tests passed[, S skipped]
 #
+# A test that skipped itself (its SKIP_RETURN_CODE, say without root) is counted apart from
+# those run; one not run because a fixture it needs failed counts as failed.
 # then one line a failed test, "STAGE  NAME  LOG", having written the test's output to
 # LOG (BUILD_DIR/Testing/Failed/NAME.log) from ctest's LastTest.log.
 set -euo pipefail
@@ -15,19 +17,34 @@ if [ ! -s "$junit" ]; then
   exit 0
 fi
 
-# One "STATUS<TAB>NAME" line a test case. CTest writes each <testcase ...> on one line.
-cases=$(sed -n 's/^[[:space:]]*<testcase name="\([^"]*\)".* status="\([^"]*\)".*/\2\t\1/p' "$junit")
-run=0 passed=0 failed=()
+# One "STATUS<TAB>NAME" line a test case, the status "skipped" for a test that skipped
+# itself. CTest writes each <testcase ...> on one line, its <skipped .../> on the next.
+cases=$(awk '
+  function flush() { if (name != "") print status "\t" name; name = "" }
+  match($0, /^[[:space:]]*<testcase name="[^"]*"/) {
+    flush()
+    name = $0; sub(/^[[:space:]]*<testcase name="/, "", name); sub(/".*/, "", name)
+    status = $0; sub(/.* status="/, "", status); sub(/".*/, "", status)
+    next
+  }
+  name != "" && status == "notrun" && /<skipped message="SKIP_(RETURN_CODE|REGULAR_EXPRESSION)/ { status = "skipped" }
+  /<\/testcase>/ { flush() }
+  END { flush() }
+' "$junit")
+run=0 passed=0 skipped=0 failed=()
 while IFS=$'\t' read -r status name; do
   [ -n "$name" ] || continue
   case $status in
     disabled) continue ;;
+    skipped) skipped=$((skipped + 1)); continue ;;
     run) passed=$((passed + 1)) ;;
     *) failed+=("$name") ;;
   esac
   run=$((run + 1))
 done <<<"$cases"
-printf '%-9s built, %d of %d tests passed\n' "$stage" "$passed" "$run"
+line=$(printf '%-9s built, %d of %d tests passed' "$stage" "$passed" "$run")
+[ "$skipped" -eq 0 ] || line+=", $skipped skipped"
+echo "$line"
 
 logs=$dir/Testing/Failed
 rm -rf "$logs"
