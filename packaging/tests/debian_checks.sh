@@ -12,6 +12,8 @@
 #   check_same DIR1 DIR2             two builds gave the same binary packages byte for byte
 #                                    (the source package dpkg-buildpackage makes again holds
 #                                    the umask's file modes)
+#   at_once COMMAND1 COMMAND2        both commands, eval'd, at the same time; fails when
+#                                    either failed
 #   debian_report                    "N passed, M failed"; fails when M > 0
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib.sh"
 
@@ -19,6 +21,15 @@ failures=0 checks=0
 check() {
   checks=$((checks + 1))
   if ! eval "$2"; then echo "FAIL: $1"; failures=$((failures + 1)); fi
+}
+
+at_once() {
+  local first second status=0
+  eval "$1" & first=$!
+  eval "$2" & second=$!
+  wait "$first" || status=1
+  wait "$second" || status=1
+  return "$status"
 }
 
 debian_report() {

@@ -119,12 +119,7 @@ build() {
     >"$work/$name/build.log" 2>&1 ||
     { tail -n 40 "$work/$name/build.log"; echo "FAIL: the $name build"; return 1; }
 }
-build check "" /build UTC 022 & first=$!
-build nocheck nocheck /build/at/another/path XXX-14 077 & second=$!
-status=0
-wait $first || status=1
-wait $second || status=1
-[ $status -eq 0 ] || exit 1
+at_once 'build check "" /build UTC 022' 'build nocheck nocheck /build/at/another/path XXX-14 077' || exit 1
 
 check_build "$work/check" check
 check_build "$work/nocheck" nocheck

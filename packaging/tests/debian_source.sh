@@ -31,12 +31,7 @@ build() {
    cd "$1" && dpkg-source -x "$dsc" formsuite && cd formsuite && dpkg-buildpackage -us -uc) >"$1/build.log" 2>&1 ||
     { tail -n 40 "$1/build.log"; echo "FAIL: dpkg-buildpackage in $1"; return 1; }
 }
-build "$scratch/1" UTC 022 & first=$!
-build "$scratch/2/at/another/path" XXX-14 077 & second=$!
-status=0
-wait $first || status=1
-wait $second || status=1
-[ $status -eq 0 ] || exit 1
+at_once 'build "$scratch/1" UTC 022' 'build "$scratch/2/at/another/path" XXX-14 077' || exit 1
 
 check_build "$scratch/1" nocheck
 check_build "$scratch/2/at/another/path" nocheck
