@@ -142,6 +142,11 @@ void TestRecalculation::circularReferenceRefused_data()
     QTest::newRow("cell reads itself")
         << QList<Entry>{{u"A1"_s, u"5"_s}} << u"A1"_s << u"=A1+1"_s
         << u"Циклическая ссылка: формула ячейки A1 ссылается на саму эту ячейку"_s;
+    // Its own cell last, after a cell of a later column: the formula's references are
+    // kept sorted, so that its own is found wherever it stands.
+    QTest::newRow("cell reads itself among others")
+        << QList<Entry>{} << u"B2"_s << u"=A1+C3+B2"_s
+        << u"Циклическая ссылка: формула ячейки B2 ссылается на саму эту ячейку"_s;
     QTest::newRow("cell reads itself inside a call")
         << QList<Entry>{} << u"A1"_s << u"=PV(0.1,2,-A1)"_s
         << u"Циклическая ссылка: формула ячейки A1 ссылается на саму эту ячейку"_s;
