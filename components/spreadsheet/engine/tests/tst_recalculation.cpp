@@ -1,6 +1,12 @@
 #include "components/spreadsheet/automation/tests/testsupport.h"
 
+#include "components/spreadsheet/engine/functions.h"
+#include "runtime/lib/finance.h"
+
 #include <QTest>
+
+#include <array>
+#include <span>
 
 using namespace Qt::StringLiterals;
 using testsupport::failure;
@@ -23,6 +29,8 @@ private slots:
     void init();
 
     void presentValueFollowsItsInputs();
+    void presentValueReadsItsArgumentsOnly_data();
+    void presentValueReadsItsArgumentsOnly();
     void dependentsInOrder();
     void referenceToAnEmptyCell();
     void replacedFormulaDropsOldPrecedents();
@@ -79,6 +87,29 @@ void TestRecalculation::presentValueFollowsItsInputs()
     QCOMPARE(valueOf("B4"), QVariant(2400.0));
     worksheet_.get("Range", "B3").set("Formula", u"50"_s);
     QCOMPARE(valueOf("B4"), QVariant(1200.0));
+}
+
+void TestRecalculation::presentValueReadsItsArgumentsOnly_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("rate, periods, payment") << 3 << rt::pv(0.01, 12, -100);
+    QTest::newRow("and a future value") << 4 << rt::pv(0.01, 12, -100, 1e6);
+    QTest::newRow("and payments at the start") << 5 << rt::pv(0.01, 12, -100, 1e6, 1);
+}
+
+// The arguments that follow those given, here in the same array, are not read: a missing
+// future value is 0 and payments fall at the end of each period.
+void TestRecalculation::presentValueReadsItsArgumentsOnly()
+{
+    QFETCH(int, count);
+    QFETCH(double, expected);
+
+    const spreadsheet::Function* pv = spreadsheet::findFunction(u"PV", true, false);
+    QVERIFY(pv);
+    const std::array<double, 5> arguments{0.01, 12, -100, 1e6, 1};
+    QCOMPARE(pv->apply(std::span(arguments).first(std::size_t(count))), spreadsheet::CellValue(expected));
 }
 
 void TestRecalculation::dependentsInOrder()
