@@ -597,14 +597,20 @@ namespace {
 struct Objective {
     double (*g)(double);
     double goal;
-    double root;  // where g is 0, found apart from the finder
+    double root;  // where g is 0, found apart from the finder; NaN where it has none
+    double near = 1e-7;  // how near to it g is within the tolerances below
 };
 
-enum { fadingToFour, presentValueToLoan, exponential, squareToTwo, squareToGoalTwo, quotient, line };
+constexpr double noRoot = std::numeric_limits<double>::quiet_NaN();
+
+enum {
+    fadingToFour, presentValueToLoan, exponential, squareToTwo, squareToGoalTwo, quotient, line,
+    flatThenRising, noValueAtStart, minimumAboveZero, lopsidedMinimum, jump, decay, tripleRoot,
+};
 
 const Objective& objectiveOf(int name)
 {
-    static const std::array<Objective, 7> objectives{{
+    static const std::array<Objective, 14> objectives{{
         {[](double x) { return 12 / x - 4; }, 4, 3},
         {[](double r) { return double(presentValue(r, 12, 100)) - 1000; }, 1000, double(oracleRate(12, 100, 1000))},
         {[](double x) { return std::exp(x) - 5; }, 0, std::log(5.0)},
@@ -612,6 +618,13 @@ const Objective& objectiveOf(int name)
         {[](double x) { return x * x - 2; }, 2, std::sqrt(2.0)},
         {[](double x) { return (x - 2) / (x + 10); }, 0, 2},
         {[](double x) { return x - 3; }, 0, 3},
+        {[](double x) { return x > 0.05 ? 1 + x : x < -100 ? x + 102 : 1.0; }, 0, -102},
+        {[](double x) { return std::log(4 - x); }, 0, 3},
+        {[](double x) { return x * x + 1; }, 0, noRoot},
+        {[](double x) { return std::exp(x) + std::exp(-2 * x); }, 0, noRoot},
+        {[](double x) { return x < 1 ? -1.0 : x; }, 0, noRoot},
+        {[](double x) { return std::exp(-x) - 0.001; }, 0, std::log(1000.0)},
+        {[](double x) { return (x - 1) * (x - 1) * (x - 1); }, 0, 1, 1e-4},
     }};
     return objectives[name];
 }
@@ -630,6 +643,7 @@ void TestGoalSeek::searchSteps_data()
     QTest::addColumn<int>("objective");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("tolerance");
+    QTest::addColumn<bool>("found");
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("evaluations");
     QTest::addColumn<int>("bracketingEvaluations");
@@ -640,25 +654,46 @@ void TestGoalSeek::searchSteps_data()
     // 12/x meets 4 at 3: the curve through infinity is exact for it. The second call, at
     // 0, has no value.
     QTest::newRow("fading value, root at 3")
-        << int(fadingToFour) << 1.0 << 1e-10 << 3.0 << 4 << 4 << true << 3.0 << 3.0;
+        << int(fadingToFour) << 1.0 << 1e-10 << true << 3.0 << 4 << 4 << true << 3.0 << 3.0;
     // The marginal-rate worksheet: 0 second, then the fading curve across the root.
     QTest::newRow("present value, root at 2.9 %")
-        << int(presentValueToLoan) << 0.01 << 1e-7 << 0x1.dee162aabb4f1p-6 << 5 << 3 << true << 0.01
+        << int(presentValueToLoan) << 0.01 << 1e-7 << true << 0x1.dee162aabb4f1p-6 << 5 << 3 << true << 0.01
         << 0x1.ef17f6753c286p-6;
     QTest::newRow("exponential, root at ln 5")
-        << int(exponential) << 0.0 << 1e-12 << 0x1.9c041f7ed8d34p+0 << 12 << 5 << true << 0x1.b333333333334p-1
+        << int(exponential) << 0.0 << 1e-12 << true << 0x1.9c041f7ed8d34p+0 << 12 << 5 << true << 0x1.b333333333334p-1
         << 0x1.d66c26e3f61bdp+5;
     QTest::newRow("start within the tolerance")
-        << int(squareToTwo) << 1.41421356 << 1e-7 << 1.41421356 << 1 << 1 << false << 0.0 << 0.0;
+        << int(squareToTwo) << 1.41421356 << 1e-7 << true << 1.41421356 << 1 << 1 << false << 0.0 << 0.0;
     // With a goal other than 0 a search from above 0 would look at 0 next.
     QTest::newRow("start within the tolerance of a goal of 2")
-        << int(squareToGoalTwo) << 1.41421356 << 1e-7 << 1.41421356 << 1 << 1 << false << 0.0 << 0.0;
+        << int(squareToGoalTwo) << 1.41421356 << 1e-7 << true << 1.41421356 << 1 << 1 << false << 0.0 << 0.0;
     // Goal 0: the first step is the secant through the start and 5.05, to 5 - 15.05 / 4;
     // then the curve x = (a*g + b) / (c*g + 1), exact for a quotient of two lines.
     QTest::newRow("goal 0, quotient of lines, root at 2")
-        << int(quotient) << 5.0 << 1e-12 << 0x1.fffffffffffddp+0 << 4 << 3 << true << 0x1.3cccccccccc5cp+0 << 5.0;
+        << int(quotient) << 5.0 << 1e-12 << true << 0x1.fffffffffffddp+0 << 4 << 3 << true << 0x1.3cccccccccc5cp+0 << 5.0;
     QTest::newRow("goal 0, line, root at 3")
-        << int(line) << 1.0 << 1e-12 << 0x1.8000000000054p+1 << 3 << 3 << true << 1.01 << 0x1.8000000000054p+1;
+        << int(line) << 1.0 << 1e-12 << true << 0x1.8000000000054p+1 << 3 << 3 << true << 1.01 << 0x1.8000000000054p+1;
+    // Flat around the start, rising just above it: the way out is downward only.
+    QTest::newRow("flat start, root at -102")
+        << int(flatThenRising) << 0.0 << 1e-12 << true << -102.0 << 28 << 8 << true << -0x1.eb8147ae147adp+10
+        << -0x1.e7ae147ae147ap+2;
+    // No value at 5: the search starts again from 0.
+    QTest::newRow("no value at the start, root at 3")
+        << int(noValueAtStart) << 5.0 << 1e-12 << true << 3.0 << 17 << 13 << true << 0x1.639b1d0e1b2fp+1
+        << 0x1.93a414dd2ddccp+1;
+    QTest::newRow("decaying exponential, root at ln 1000")
+        << int(decay) << 0.0 << 1e-12 << true << 0x1.ba18a998fff9bp+2 << 17 << 5 << true << 0x1.b333333333334p-1
+        << 0x1.b95e686cac89ap+4;
+    QTest::newRow("triple root at 1")
+        << int(tripleRoot) << 3.0 << 1e-12 << true << 0x1.fff3203f42bc6p-1 << 30 << 4 << true << 0.0
+        << 0x1.2bef18255795ep+1;
+    // No root: a minimum of |g| above 0, a parabola's or not, and a jump across 0 at 1.
+    QTest::newRow("minimum above 0")
+        << int(minimumAboveZero) << 3.0 << 1e-12 << false << 0.0 << 9 << 9 << false << 0.0 << 0.0;
+    QTest::newRow("lopsided minimum above 0")
+        << int(lopsidedMinimum) << 3.0 << 1e-12 << false << 0.0 << 19 << 19 << false << 0.0 << 0.0;
+    QTest::newRow("jump across 0")
+        << int(jump) << 3.0 << 1e-12 << false << 0.0 << 63 << 3 << true << 0x1.9p-46 << 3.0;
 }
 
 // The finder's steps, pinned: where it ends, its calls of the objective, and the sign
@@ -669,6 +704,7 @@ void TestGoalSeek::searchSteps()
     QFETCH(int, objective);
     QFETCH(double, start);
     QFETCH(double, tolerance);
+    QFETCH(bool, found);
     QFETCH(double, x);
     QFETCH(int, evaluations);
     QFETCH(int, bracketingEvaluations);
@@ -684,13 +720,16 @@ void TestGoalSeek::searchSteps()
         return std::isfinite(value) ? std::optional(value) : std::nullopt;
     };
     const spreadsheet::RootSearch search = spreadsheet::findRoot(g, start, tolerance, 100, f.goal);
-    QVERIFY(search.found);
     QCOMPARE(search.evaluations, calls);
-    QVERIFY2(std::abs(f.g(search.x)) <= tolerance, qPrintable(u"x = %1"_s.arg(search.x, 0, 'g', 17)));
-    QVERIFY(std::abs(search.x - f.root) <= 1e-7);
+    QCOMPARE(search.found, found);
+    if (search.found) {
+        QVERIFY2(std::abs(f.g(search.x)) <= tolerance, qPrintable(u"x = %1"_s.arg(search.x, 0, 'g', 17)));
+        QVERIFY(std::abs(search.x - f.root) <= f.near);
+    }
     QCOMPARE(search.bracketed, bracketed);
     if (search.bracketed) {
-        QVERIFY(search.low <= f.root && f.root <= search.high);
+        QVERIFY(std::isnan(f.root) || (search.low <= f.root && f.root <= search.high));
+        QVERIFY(std::signbit(search.gLow) != std::signbit(search.gHigh) || search.gLow == 0);
         QCOMPARE(search.gLow, f.g(search.low));
         QCOMPARE(search.gHigh, f.g(search.high));
     }
