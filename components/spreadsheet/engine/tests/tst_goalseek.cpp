@@ -594,11 +594,12 @@ void TestGoalSeek::sheetAsBeforeAfterTheSeek()
 
 namespace {
 
+// g, the formula's value less the goal, and its root.
 struct Objective {
     double (*g)(double);
     double goal;
-    double root;  // where g is 0, found apart from the finder; NaN where it has none
-    double near = 1e-7;  // how near to it g is within the tolerances below
+    double root;  // found apart from the finder; NaN where g has none
+    double near = 1e-7;  // how near the root a solution lies (a triple root's are farther)
 };
 
 constexpr double noRoot = std::numeric_limits<double>::quiet_NaN();
