@@ -24,6 +24,7 @@ private slots:
     void lifeLeadingNumber();
     void lifeOutsideLongRangeIsRejected();
     void methodSwitching();
+    void tabOrder();
     void multiplicityShownAfterClicks_data();
     void multiplicityShownAfterClicks();
     void resultFieldsTakeTheFormColour_data();
@@ -173,6 +174,21 @@ void DeprecalcTest::methodSwitching()
     QVERIFY(!text(4)->isEnabled());
     QCOMPARE(text(4)->property("BackColor").value<QColor>(), formColour);
     QVERIFY2(!text(6)->isHidden() && !spinWidget()->isHidden(), "straight-line leaves the multiplicity on view");
+}
+
+// With the k-fold method chosen every field is on view: the focus goes down the fields,
+// the factor's field and its spin, then the buttons and the chosen method.
+void DeprecalcTest::tabOrder()
+{
+    option(3)->click();
+    text(1)->setFocus();
+    QStringList order{form->focusWidget()->objectName()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        order << form->focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text6"_s, u"UpDown1"_s,
+                                 u"Command1"_s, u"Command2"_s, u"Option3"_s, u"Text1"_s}));
 }
 
 void DeprecalcTest::multiplicityShownAfterClicks_data()

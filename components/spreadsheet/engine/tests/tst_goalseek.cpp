@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -117,6 +118,10 @@ private slots:
     void otherFormulas();
     void searchReport_data();
     void searchReport();
+    void sheetAsBeforeAfterTheSeek_data();
+    void sheetAsBeforeAfterTheSeek();
+    void searchSteps_data();
+    void searchSteps();
 };
 
 void TestGoalSeek::initTestCase_data()
@@ -547,6 +552,194 @@ void TestGoalSeek::searchReport()
         QCOMPARE(search.gHigh, f(search.high));
         QVERIFY(search.gLow <= 0 && search.gHigh >= 0);
     }
+}
+
+void TestGoalSeek::sheetAsBeforeAfterTheSeek_data()
+{
+    QTest::addColumn<double>("goal");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("seek that finds the rate") << 1000.0 << true;
+    QTest::newRow("seek that fails") << 0.0 << false;
+}
+
+// The seek keeps the present value on its principal branch while it runs; after it, a
+// formula off that branch, beside the seek or reading the changing cell, is computed as
+// before.
+void TestGoalSeek::sheetAsBeforeAfterTheSeek()
+{
+    QFETCH(double, goal);
+    QFETCH(bool, found);
+
+    using spreadsheet::CellValue;
+    const auto english = spreadsheet::FormulaSyntax::english();
+    spreadsheet::Sheet sheet;
+    sheet.setConstant({2, 1}, 0.01);
+    sheet.setConstant({2, 2}, 12.0);
+    sheet.setConstant({2, 3}, 100.0);
+    spreadsheet::enter(sheet, {2, 4}, u"=PV(B1,B2,-B3)"_s, english);
+    sheet.setConstant({4, 1}, -1.5);
+    spreadsheet::enter(sheet, {3, 1}, u"=PV(D1,12,-100)"_s, english);
+    spreadsheet::enter(sheet, {3, 2}, u"=PV(B1-2,12,-100)"_s, english);
+    const CellValue beside = sheet.valueAt({3, 1});
+    QCOMPARE(beside, CellValue(rt::pv(-1.5, 12, -100)));
+
+    QCOMPARE(spreadsheet::goalSeek(sheet, {2, 4}, {2, 1}, goal).found, found);
+    const double rate = std::get<double>(sheet.valueAt({2, 1}));
+    QCOMPARE(sheet.valueAt({3, 2}), CellValue(rt::pv(rate - 2, 12, -100)));
+    sheet.setConstant({4, 1}, -1.5);
+    QCOMPARE(sheet.valueAt({3, 1}), beside);
+    QVERIFY(!sheet.principalBranchesOnly());
+}
+
+namespace {
+
+// g, the formula's value less the goal, and its root.
+struct Objective {
+    double (*g)(double);
+    double goal;
+    double root;  // found apart from the finder; NaN where g has none
+    double near = 1e-7;  // how near the root a solution lies (a triple root's are farther)
+};
+
+constexpr double noRoot = std::numeric_limits<double>::quiet_NaN();
+
+enum {
+    fadingToFour, presentValueToLoan, exponential, squareToTwo, squareToGoalTwo, quotient, line,
+    flatThenRising, noValueAtStart, minimumAboveZero, lopsidedMinimum, jump, decay, tripleRoot,
+};
+
+const Objective& objectiveOf(int name)
+{
+    static const std::array<Objective, 14> objectives{{
+        {[](double x) { return 12 / x - 4; }, 4, 3},
+        {[](double r) { return double(presentValue(r, 12, 100)) - 1000; }, 1000, double(oracleRate(12, 100, 1000))},
+        {[](double x) { return std::exp(x) - 5; }, 0, std::log(5.0)},
+        {[](double x) { return x * x - 2; }, 0, std::sqrt(2.0)},
+        {[](double x) { return x * x - 2; }, 2, std::sqrt(2.0)},
+        {[](double x) { return (x - 2) / (x + 10); }, 0, 2},
+        {[](double x) { return x - 3; }, 0, 3},
+        {[](double x) { return x > 0.05 ? 1 + x : x < -100 ? x + 102 : 1.0; }, 0, -102},
+        {[](double x) { return std::log(4 - x); }, 0, 3},
+        {[](double x) { return x * x + 1; }, 0, noRoot},
+        {[](double x) { return std::exp(x) + std::exp(-2 * x); }, 0, noRoot},
+        {[](double x) { return x < 1 ? -1.0 : x; }, 0, noRoot},
+        {[](double x) { return std::exp(-x) - 0.001; }, 0, std::log(1000.0)},
+        {[](double x) { return (x - 1) * (x - 1) * (x - 1); }, 0, 1, 1e-4},
+    }};
+    return objectives[name];
+}
+
+QByteArray exactly(double actual, double expected)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "%.17g (%a), expected %.17g (%a)", actual, actual, expected, expected);
+    return text;
+}
+
+} // namespace
+
+void TestGoalSeek::searchSteps_data()
+{
+    QTest::addColumn<int>("objective");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("evaluations");
+    QTest::addColumn<int>("bracketingEvaluations");
+    QTest::addColumn<bool>("bracketed");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    // 12/x meets 4 at 3: the curve through infinity is exact for it. The second call, at
+    // 0, has no value.
+    QTest::newRow("fading value, root at 3")
+        << int(fadingToFour) << 1.0 << 1e-10 << true << 3.0 << 4 << 4 << true << 3.0 << 3.0;
+    // The marginal-rate worksheet: 0 second, then the fading curve across the root.
+    QTest::newRow("present value, root at 2.9 %")
+        << int(presentValueToLoan) << 0.01 << 1e-7 << true << 0x1.dee162aabb4f1p-6 << 5 << 3 << true << 0.01
+        << 0x1.ef17f6753c286p-6;
+    QTest::newRow("exponential, root at ln 5")
+        << int(exponential) << 0.0 << 1e-12 << true << 0x1.9c041f7ed8d34p+0 << 12 << 5 << true << 0x1.b333333333334p-1
+        << 0x1.d66c26e3f61bdp+5;
+    QTest::newRow("start within the tolerance")
+        << int(squareToTwo) << 1.41421356 << 1e-7 << true << 1.41421356 << 1 << 1 << false << 0.0 << 0.0;
+    // With a goal other than 0 a search from above 0 would look at 0 next.
+    QTest::newRow("start within the tolerance of a goal of 2")
+        << int(squareToGoalTwo) << 1.41421356 << 1e-7 << true << 1.41421356 << 1 << 1 << false << 0.0 << 0.0;
+    // Goal 0: the first step is the secant through the start and 5.05, to 5 - 15.05 / 4;
+    // then the curve x = (a*g + b) / (c*g + 1), exact for a quotient of two lines.
+    QTest::newRow("goal 0, quotient of lines, root at 2")
+        << int(quotient) << 5.0 << 1e-12 << true << 0x1.fffffffffffddp+0 << 4 << 3 << true << 0x1.3cccccccccc5cp+0 << 5.0;
+    QTest::newRow("goal 0, line, root at 3")
+        << int(line) << 1.0 << 1e-12 << true << 0x1.8000000000054p+1 << 3 << 3 << true << 1.01 << 0x1.8000000000054p+1;
+    // Flat around the start, rising just above it: the way out is downward only.
+    QTest::newRow("flat start, root at -102")
+        << int(flatThenRising) << 0.0 << 1e-12 << true << -102.0 << 28 << 8 << true << -0x1.eb8147ae147adp+10
+        << -0x1.e7ae147ae147ap+2;
+    // No value at 5: the search starts again from 0.
+    QTest::newRow("no value at the start, root at 3")
+        << int(noValueAtStart) << 5.0 << 1e-12 << true << 3.0 << 17 << 13 << true << 0x1.639b1d0e1b2fp+1
+        << 0x1.93a414dd2ddccp+1;
+    QTest::newRow("decaying exponential, root at ln 1000")
+        << int(decay) << 0.0 << 1e-12 << true << 0x1.ba18a998fff9bp+2 << 17 << 5 << true << 0x1.b333333333334p-1
+        << 0x1.b95e686cac89ap+4;
+    QTest::newRow("triple root at 1")
+        << int(tripleRoot) << 3.0 << 1e-12 << true << 0x1.fff3203f42bc6p-1 << 30 << 4 << true << 0.0
+        << 0x1.2bef18255795ep+1;
+    // No root: a minimum of |g| above 0, a parabola's or not, and a jump across 0 at 1.
+    QTest::newRow("minimum above 0")
+        << int(minimumAboveZero) << 3.0 << 1e-12 << false << 0.0 << 9 << 9 << false << 0.0 << 0.0;
+    QTest::newRow("lopsided minimum above 0")
+        << int(lopsidedMinimum) << 3.0 << 1e-12 << false << 0.0 << 19 << 19 << false << 0.0 << 0.0;
+    QTest::newRow("jump across 0")
+        << int(jump) << 3.0 << 1e-12 << false << 0.0 << 63 << 3 << true << 0x1.9p-46 << 3.0;
+}
+
+// The finder's steps, pinned: where it ends, its calls of the objective, and the sign
+// change it reports. Each is checked against the objective first: the calls it counted
+// itself, g at the ends, the root computed apart.
+void TestGoalSeek::searchSteps()
+{
+    QFETCH(int, objective);
+    QFETCH(double, start);
+    QFETCH(double, tolerance);
+    QFETCH(bool, found);
+    QFETCH(double, x);
+    QFETCH(int, evaluations);
+    QFETCH(int, bracketingEvaluations);
+    QFETCH(bool, bracketed);
+    QFETCH(double, low);
+    QFETCH(double, high);
+
+    const Objective& f = objectiveOf(objective);
+    int calls = 0;
+    const auto g = [&](double at) -> std::optional<double> {
+        ++calls;
+        const double value = f.g(at);
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    };
+    const spreadsheet::RootSearch search = spreadsheet::findRoot(g, start, tolerance, 100, f.goal);
+    QCOMPARE(search.evaluations, calls);
+    QCOMPARE(search.found, found);
+    if (search.found) {
+        QVERIFY2(std::abs(f.g(search.x)) <= tolerance, qPrintable(u"x = %1"_s.arg(search.x, 0, 'g', 17)));
+        QVERIFY(std::abs(search.x - f.root) <= f.near);
+    }
+    QCOMPARE(search.bracketed, bracketed);
+    if (search.bracketed) {
+        QVERIFY(std::isnan(f.root) || (search.low <= f.root && f.root <= search.high));
+        QVERIFY(std::signbit(search.gLow) != std::signbit(search.gHigh) || search.gLow == 0);
+        QCOMPARE(search.gLow, f.g(search.low));
+        QCOMPARE(search.gHigh, f.g(search.high));
+    }
+
+    QVERIFY2(search.x == x, exactly(search.x, x).constData());
+    QCOMPARE(search.evaluations, evaluations);
+    QCOMPARE(search.bracketingEvaluations, bracketingEvaluations);
+    QVERIFY2(search.low == low, exactly(search.low, low).constData());
+    QVERIFY2(search.high == high, exactly(search.high, high).constData());
 }
 
 QTEST_GUILESS_MAIN(TestGoalSeek)

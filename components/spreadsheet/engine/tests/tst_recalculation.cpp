@@ -1,6 +1,12 @@
 #include "components/spreadsheet/automation/tests/testsupport.h"
 
+#include "components/spreadsheet/engine/functions.h"
+#include "runtime/lib/finance.h"
+
 #include <QTest>
+
+#include <array>
+#include <span>
 
 using namespace Qt::StringLiterals;
 using testsupport::failure;
@@ -23,6 +29,8 @@ private slots:
     void init();
 
     void presentValueFollowsItsInputs();
+    void presentValueReadsItsArgumentsOnly_data();
+    void presentValueReadsItsArgumentsOnly();
     void dependentsInOrder();
     void referenceToAnEmptyCell();
     void replacedFormulaDropsOldPrecedents();
@@ -79,6 +87,29 @@ void TestRecalculation::presentValueFollowsItsInputs()
     QCOMPARE(valueOf("B4"), QVariant(2400.0));
     worksheet_.get("Range", "B3").set("Formula", u"50"_s);
     QCOMPARE(valueOf("B4"), QVariant(1200.0));
+}
+
+void TestRecalculation::presentValueReadsItsArgumentsOnly_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("rate, periods, payment") << 3 << rt::pv(0.01, 12, -100);
+    QTest::newRow("and a future value") << 4 << rt::pv(0.01, 12, -100, 1e6);
+    QTest::newRow("and payments at the start") << 5 << rt::pv(0.01, 12, -100, 1e6, 1);
+}
+
+// The arguments that follow those given, here in the same array, are not read: a missing
+// future value is 0 and payments fall at the end of each period.
+void TestRecalculation::presentValueReadsItsArgumentsOnly()
+{
+    QFETCH(int, count);
+    QFETCH(double, expected);
+
+    const spreadsheet::Function* pv = spreadsheet::findFunction(u"PV", true, false);
+    QVERIFY(pv);
+    const std::array<double, 5> arguments{0.01, 12, -100, 1e6, 1};
+    QCOMPARE(pv->apply(std::span(arguments).first(std::size_t(count))), spreadsheet::CellValue(expected));
 }
 
 void TestRecalculation::dependentsInOrder()
@@ -142,6 +173,11 @@ void TestRecalculation::circularReferenceRefused_data()
     QTest::newRow("cell reads itself")
         << QList<Entry>{{u"A1"_s, u"5"_s}} << u"A1"_s << u"=A1+1"_s
         << u"Циклическая ссылка: формула ячейки A1 ссылается на саму эту ячейку"_s;
+    // Its own cell last, after a cell of a later column: the formula's references are
+    // kept sorted, so that its own is found wherever it stands.
+    QTest::newRow("cell reads itself among others")
+        << QList<Entry>{} << u"B2"_s << u"=A1+C3+B2"_s
+        << u"Циклическая ссылка: формула ячейки B2 ссылается на саму эту ячейку"_s;
     QTest::newRow("cell reads itself inside a call")
         << QList<Entry>{} << u"A1"_s << u"=PV(0.1,2,-A1)"_s
         << u"Циклическая ссылка: формула ячейки A1 ссылается на саму эту ячейку"_s;
