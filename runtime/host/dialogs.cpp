@@ -4,6 +4,7 @@
 #include "runtime/host/applicationhooks.h"
 #include "runtime/host/formhost.h"
 #include "runtime/host/qttranslation.h"
+#include "runtime/host/textboxaccessible.h"
 #include "runtime/host/textlength.h"
 #include "runtime/lib/error.h"
 
@@ -71,6 +72,17 @@ ButtonSet buttonsFor(int style)
     default: return {{{B::Ok, MsgBoxOk}}, B::Ok};
     }
 }
+
+// The input box's field reads as a form's text box does: its whole text in one run, so that a
+// screen reader never cuts it, or its selection, short.
+QAccessibleInterface* accessibleInputField(const QString&, QObject* object)
+{
+    auto* field = qobject_cast<QLineEdit*>(object);
+    if (field && qobject_cast<QInputDialog*>(field->parentWidget()))
+        return textBoxAccessible(field);
+    return nullptr;
+}
+[[maybe_unused]] const bool inputFieldAccessible = registerAccessibleFactory(accessibleInputField);
 
 // Room for a box's text: two thirds of the screen's available area.
 QSize textRoom(const QScreen& screen)
