@@ -42,7 +42,8 @@ void BoxKeysTest::answersOnRelease_data()
         << false << QStringList{u"release"_s, u"press"_s, u"release"_s} << int(Qt::Key_Return) << u"ooc"_s << yes;
     QTest::newRow("input box: Enter gives the text") << true << pressed << int(Qt::Key_Return) << u"oc"_s << u"Ivan"_s;
     QTest::newRow("input box: Enter held down") << true << held << int(Qt::Key_Return) << u"oooc"_s << u"Ivan"_s;
-    QTest::newRow("input box: Esc gives the empty text") << true << pressed << int(Qt::Key_Escape) << u"oc"_s << QString();
+    QTest::newRow("input box: Esc gives the empty text")
+        << true << pressed << int(Qt::Key_Escape) << u"oc"_s << QString();
 }
 
 void BoxKeysTest::answersOnRelease()
@@ -74,9 +75,9 @@ void BoxKeysTest::answersOnRelease()
         }
         QMetaObject::invokeMethod(box, "reject");
     });
+    const int style = rt::MsgBoxYesNoCancel + rt::MsgBoxQuestion;
     const QString given = input ? rt::inputBox(u"Введите ваше имя"_s, u"Пример окна ввода"_s)
-                                : QString::number(rt::msgBox(u"Выбираете Да, Нет или Отмена?"_s,
-                                                             rt::MsgBoxYesNoCancel + rt::MsgBoxQuestion, u"Еще пример"_s));
+                                : QString::number(rt::msgBox(u"Выбираете Да, Нет или Отмена?"_s, style, u"Еще пример"_s));
     QCOMPARE(seen, openAfter);
     QCOMPARE(given, answer);
 }
