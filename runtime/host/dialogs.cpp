@@ -4,12 +4,15 @@
 #include "runtime/host/applicationhooks.h"
 #include "runtime/host/formhost.h"
 #include "runtime/host/qttranslation.h"
+#include "runtime/host/textboxaccessible.h"
 #include "runtime/host/textlength.h"
 #include "runtime/lib/error.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +72,17 @@ ButtonSet buttonsFor(int style)
     default: return {{{B::Ok, MsgBoxOk}}, B::Ok};
     }
 }
+
+// The input box's field reads as a form's text box does: its whole text in one run, so that a
+// screen reader never cuts it, or its selection, short.
+QAccessibleInterface* accessibleInputField(const QString&, QObject* object)
+{
+    auto* field = qobject_cast<QLineEdit*>(object);
+    if (field && qobject_cast<QInputDialog*>(field->parentWidget()))
+        return textBoxAccessible(field);
+    return nullptr;
+}
+[[maybe_unused]] const bool inputFieldAccessible = registerAccessibleFactory(accessibleInputField);
 
 // Room for a box's text: two thirds of the screen's available area.
 QSize textRoom(const QScreen& screen)
@@ -232,6 +246,63 @@ private:
     bool longText_ = false;
 };
 
+// A box answered by the press of Enter or Esc would go while the key is still down, and a
+// box opened next would be active before the key's release: a screen reader that hears the
+// release after the first box's going takes the new box, active by then, for the window it
+// knows, and reads its button alone. Those keys answer the box on their release instead, once
+// the accessibility bridge, which sees every key event before the box's widgets, has passed
+// both on: the whole key has been heard before the box goes.
+class AnswerOnRelease final : public QObject {
+public:
+    explicit AnswerOnRelease(QWidget& box)
+    {
+        box.installEventFilter(this);
+        for (QWidget* widget : box.findChildren<QWidget*>())
+            widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || replaying_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!answers(key->key()))
+            return false;
+        if (type == QEvent::KeyPress) {
+            // Held down, the key answers once, on its release.
+            if (!key->isAutoRepeat() || held_ != key->key()) {
+                held_ = key->key();
+                modifiers_ = key->modifiers();
+                text_ = key->text();
+                target_ = watched;
+            }
+            event->accept();
+            return true;
+        }
+        if (key->isAutoRepeat() || key->key() != held_)
+            return false;
+        held_ = 0;
+        if (target_) {
+            QKeyEvent press(QEvent::KeyPress, key->key(), modifiers_, text_);
+            replaying_ = true;
+            QCoreApplication::sendEvent(target_, &press);
+            replaying_ = false;
+        }
+        return false;
+    }
+
+private:
+    static bool answers(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape; }
+
+    int held_ = 0;
+    Qt::KeyboardModifiers modifiers_;
+    QString text_;
+    QPointer<QObject> target_;
+    bool replaying_ = false;
+};
+
 class QtDialogs final : public DialogService {
 public:
     int messageBox(const QString& prompt, int style, const QString& title) override
@@ -246,6 +317,7 @@ public:
         box.setDefaultButton(set.buttons.first().first);
         if (set.escape != QMessageBox::NoButton)
             box.setEscapeButton(set.escape);
+        AnswerOnRelease keys(box);
         box.exec();
         const QAbstractButton* pressed = box.clickedButton();
         for (const auto& [button, code] : set.buttons) {
@@ -274,6 +346,7 @@ public:
         dialog.setTextValue(defaultText);
         if (auto* label = dialog.findChild<QLabel*>())
             fitPrompt(dialog, label);
+        AnswerOnRelease keys(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.textValue();

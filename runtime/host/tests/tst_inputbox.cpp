@@ -2,6 +2,7 @@
 #include "runtime/host/textbox.h"
 #include "runtime/testing/modalanswer.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -23,6 +24,8 @@ private slots:
     void staysOnScreen();
     void returnsTheWholeText_data();
     void returnsTheWholeText();
+    void fieldReadsWhole_data();
+    void fieldReadsWhole();
 };
 
 static QString sentences(int count)
@@ -126,6 +129,51 @@ void InputBoxTest::returnsTheWholeText()
     });
     const QString text = rt::inputBox(u"Введите ваше имя"_s, u"Пример окна ввода"_s, defaultText);
     QCOMPARE(text.size(), returned);
+}
+
+void InputBoxTest::fieldReadsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::newRow("a name, selected whole, as Shift+Tab back to it leaves it") << u"Ivan"_s << 0 << 4;
+    QTest::newRow("a Russian name, its end selected") << u"Иван Петрович"_s << 5 << 8;
+    QTest::newRow("nothing selected") << u"Ivan"_s << 0 << 0;
+}
+
+// What a screen reader reads of the field: its whole text in one run from any offset, and the
+// selection as the field has it.
+void InputBoxTest::fieldReadsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QString value, runs, selection;
+    rt::testing::whenModalShown([&](QWidget* modal) {
+        auto* field = modal->findChild<QLineEdit*>();
+        field->setText(text);
+        field->setSelection(selectionStart, selectionLength);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QAccessibleTextInterface* reading = accessible ? accessible->textInterface() : nullptr;
+        if (reading) {
+            value = accessible->text(QAccessible::Value);
+            for (int offset = 0; offset < text.size(); ++offset) {
+                int start = -1, end = -1;
+                reading->attributes(offset, &start, &end);
+                runs += u"%1-%2 "_s.arg(start).arg(end);
+            }
+            for (int i = 0; i < reading->selectionCount(); ++i) {
+                int start = -1, end = -1;
+                reading->selection(i, &start, &end);
+                selection += reading->text(start, end);
+            }
+        }
+        QMetaObject::invokeMethod(modal, "reject");
+    });
+    rt::inputBox(u"Введите ваше имя"_s, u"Пример окна ввода"_s);
+    QCOMPARE(value, text);
+    QCOMPARE(runs, u"0-%1 "_s.arg(text.size()).repeated(text.size()));
+    QCOMPARE(selection, text.mid(selectionStart, selectionLength));
 }
 
 QTEST_MAIN(InputBoxTest)
