@@ -113,15 +113,15 @@ done
 
 # ---- steps -------------------------------------------------------------------------------
 
-program= pid= window=
-start() {  # start PROGRAM : starts it and waits for its window
+program= pid= window= title=
+launch() {  # launch PROGRAM : starts it and waits for its window
   program=$1
   # As on a Russian desktop.
   # Without leak checking: Qt's accessibility bridge keeps the key events whose answer a busy
   # Orca never sends (QSpiApplication's "NoReply"). Every other check of a sanitizer build
   # checks the programs' leaks.
   LANG=ru_RU.UTF-8 LC_ALL= LANGUAGE= LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0 \
-    "$build/$program/$program" >"$logs/$program.out" 2>&1 & pid=$!
+    "$build/$program/$program" >>"$logs/$program.out" 2>&1 & pid=$!
   window=
   local deadline=$((SECONDS + wait_bound))
   while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
@@ -129,17 +129,33 @@ start() {  # start PROGRAM : starts it and waits for its window
     sleep 0.2
   done
   [ -n "$window" ] || { fail "$program: no window"; return 1; }
+  title=$(xdotool getwindowname "$window")
+}
+presented() {  # presented : Orca says the window's title, activated again while unheard
   # The window is presented once its first field has the focus. One that opens as another
-  # program's closes may miss its activation: it is activated again while it goes unheard.
-  local title; title=$(xdotool getwindowname "$window")
-  deadline=$((SECONDS + wait_bound))
+  # program's closes may miss its activation.
+  local deadline=$((SECONDS + wait_bound))
   while [ $SECONDS -lt $deadline ]; do
     xdotool windowactivate --sync "$window" 2>/dev/null
     for _ in $(seq 50); do
-      said | grep -q -F -- "$title" && break 2
+      said | grep -q -F -- "$title" && return 0
       sleep 0.2
     done
   done
+  return 1
+}
+start() {  # start PROGRAM : starts it and waits until Orca presents its window
+  : >"$logs/$1.out"
+  launch "$1" || return 1
+  if ! presented; then
+    # Now and then Qt's accessibility bridge of a program that has just started sends Orca
+    # no window event at all, however often the window is activated; a second start is
+    # heard. It is said, and a second miss fails.
+    echo "screen_reader.sh: $program: Orca heard no window; starting it again"
+    stop
+    launch "$1" || return 1
+    presented || true
+  fi
   hear "$program: its window" "$title"
 }
 stop() { suite_end_process "$pid"; }
