@@ -54,7 +54,6 @@ QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
         return textBoxAccessible(box);
     return nullptr;
 }
-[[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleTextBox);
 
 // A disabled field still shows a result the user has to read: its text is a dark grey,
 // not the style's faint one.
@@ -71,6 +70,9 @@ QColor disabledText(const QPalette& colors)
 TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 {
     installApplicationHooks();
+    // Registered by the first field made, not as the program starts: a program without text
+    // boxes then links none of their code (nor resolves its symbols as it starts).
+    [[maybe_unused]] static const bool accessible = registerAccessibleFactory(accessibleTextBox);
     setMaxLength(MaximumLength);
     setValidator(new OneLine(this));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
