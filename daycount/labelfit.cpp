@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -25,9 +26,20 @@ QString widestDayCount()
 // which the text fits, or 50. Widths grow with the stretch, within one face nearly in
 // proportion to it; a narrower stretch may take a narrower face, whose widths are in
 // proportion to its own.
+namespace {
+
+// QFontMetrics' width, the fractional one rounded as it rounds it (half up, from 1/64 px),
+// without shaping the text a second time.
+int wholeWidth(double fractional)
+{
+    return int(std::floor(fractional + 0.5));
+}
+
+} // namespace
+
 QFont narrowedToFit(QFont font, const QString& text, int width)
 {
-    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    const int natural = wholeWidth(QFontMetricsF(font).horizontalAdvance(text));
     if (natural <= width)
         return font;
     constexpr int narrowest = 50;
@@ -36,7 +48,7 @@ QFont narrowedToFit(QFont font, const QString& text, int width)
     const auto fitsAt = [&](int stretch) {
         font.setStretch(stretch);
         measured = QFontMetricsF(font).horizontalAdvance(text);
-        return QFontMetrics(font).horizontalAdvance(text) <= width;
+        return wholeWidth(measured) <= width;
     };
     if (first == narrowest || fitsAt(first)) {
         font.setStretch(first);

@@ -69,9 +69,10 @@ bool Form::event(QEvent* event)
 void Form::useFormFont()
 {
     // A form keeps a font of its own, whatever the desktop's size: the form descriptions'
-    // captions and the printed lines are laid out for it. It is chosen when the form is first
-    // polished or prints, not as it is made: a program that shows a box first paints the box,
-    // in the desktop's font, without measuring a font it does not show yet.
+    // captions and the printed lines are laid out for it. It is chosen as the first windowed
+    // control is added, or when the form is first polished or prints, not as the form is
+    // made: a program without controls that shows a box first paints the box, in the
+    // desktop's font, without measuring a font it does not show yet.
     if (fontChosen_)
         return;
     fontChosen_ = true;

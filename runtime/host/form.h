@@ -105,6 +105,9 @@ protected:
     Windowed* add(const char* name, QWidget* container, double left, double top, double width,
                   double height, int tabIndex = -1)
     {
+        // A control takes its container's font as it is made, and a text box lays its text
+        // out at once: in the form's font, so that no other font is loaded for it.
+        useFormFont();
         auto* control = new Windowed(container ? container : this);
         control->setObjectName(QLatin1String(name));
         control->describe(QRectF(left, top, width, height), tabIndex);

@@ -7,8 +7,23 @@
 
 namespace rt {
 
+double TextWidths::operator()(const QString& text)
+{
+    if (const auto found = widths_.constFind(text); found != widths_.constEnd())
+        return *found;
+    const double width = metrics_.horizontalAdvance(text);
+    widths_.insert(text, width);
+    return width;
+}
+
 QList<PrintedPiece> layoutPrintedLine(const QString& line, double startX, const QFontMetricsF& metrics,
                                       double tabStop)
+{
+    TextWidths widths(metrics);
+    return layoutPrintedLine(line, startX, widths, tabStop);
+}
+
+QList<PrintedPiece> layoutPrintedLine(const QString& line, double startX, TextWidths& widths, double tabStop)
 {
     QList<PrintedPiece> pieces;
     double x = startX;
@@ -17,7 +32,9 @@ QList<PrintedPiece> layoutPrintedLine(const QString& line, double startX, const 
         if (i > 0)
             x = (std::floor(x / tabStop) + 1) * tabStop;
         pieces.append({x, texts[i]});
-        x += metrics.horizontalAdvance(texts[i]);
+        // The last piece's width places nothing, and measuring it shapes its text.
+        if (i + 1 < texts.size())
+            x += widths(texts[i]);
     }
     return pieces;
 }
@@ -30,6 +47,12 @@ QList<PrintedPiece> layoutPrintedLine(const QString& line, double startX, const 
 // names, halfway between the narrowest and the widest stop that serve.
 double tabStopWidth(const QFontMetricsF& metrics)
 {
+    TextWidths widths(metrics);
+    return tabStopWidth(widths);
+}
+
+double tabStopWidth(TextWidths& widths)
+{
     static const QStringList shortNames{QStringLiteral("Fixed"), QStringLiteral("Percent"),
                                         QStringLiteral("Yes/No"), QStringLiteral("On/Off")};
     static const QStringList longNames{
@@ -39,14 +62,15 @@ double tabStopWidth(const QFontMetricsF& metrics)
         QStringLiteral("Long Time"),      QStringLiteral("Medium Time"), QStringLiteral("Short Time")};
     double widestShort = 0;
     for (const QString& name : shortNames)
-        widestShort = std::max(widestShort, metrics.horizontalAdvance(name));
+        widestShort = std::max(widestShort, widths(name));
     double narrowestLong = std::numeric_limits<double>::max();
     double widestLong = 0;
     for (const QString& name : longNames) {
-        narrowestLong = std::min(narrowestLong, metrics.horizontalAdvance(name));
-        widestLong = std::max(widestLong, metrics.horizontalAdvance(name));
+        const double width = widths(name);
+        narrowestLong = std::min(narrowestLong, width);
+        widestLong = std::max(widestLong, width);
     }
-    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const double gap = widths.metrics().horizontalAdvance(QLatin1Char(' '));
     const double narrowest = std::max(widestShort, (widestLong + gap) / 2);
     // Where no stop serves every name, the widest still clears its value by a blank.
     return std::max(narrowest, (narrowest + narrowestLong) / 2);

@@ -60,12 +60,17 @@ void PrintSurface::paint(QPainter& painter) const
     if (printed_.isEmpty())
         return;
     const QFontMetricsF metrics(window_->font());
-    const double stop = tabStopWidth();
+    TextWidths widths(metrics);
+    if (!tabStop_)
+        tabStop_ = rt::tabStopWidth(widths);
+    const double stop = *tabStop_;
     painter.setPen(window_->palette().color(QPalette::WindowText));
     for (const PrintedText& line : printed_) {
         const double baseline = line.position.y() + metrics.ascent();
-        for (const PrintedPiece& piece : layoutPrintedLine(line.text, line.position.x(), metrics, stop))
-            painter.drawText(QPointF(piece.x, baseline), piece.text);
+        for (const PrintedPiece& piece : layoutPrintedLine(line.text, line.position.x(), widths, stop)) {
+            if (!piece.text.isEmpty())
+                painter.drawText(QPointF(piece.x, baseline), piece.text);
+        }
     }
 }
 

@@ -54,7 +54,6 @@ QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
         return textBoxAccessible(box);
     return nullptr;
 }
-[[maybe_unused]] const bool accessible = registerAccessibleFactory(accessibleTextBox);
 
 // A disabled field still shows a result the user has to read: its text is a dark grey,
 // not the style's faint one.
@@ -71,6 +70,9 @@ QColor disabledText(const QPalette& colors)
 TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 {
     installApplicationHooks();
+    // Registered by the first field made, not as the program starts: a program without text
+    // boxes then links none of their code (nor resolves its symbols as it starts).
+    [[maybe_unused]] static const bool accessible = registerAccessibleFactory(accessibleTextBox);
     setMaxLength(MaximumLength);
     setValidator(new OneLine(this));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -83,23 +85,61 @@ TextBox::TextBox(QWidget* container) : WindowedControl<QLineEdit>(container)
 
 void TextBox::describeDefaults()
 {
+    defaultPending_ = true;
+}
+
+bool TextBox::defaultPending() const
+{
+    // A text set through QLineEdit itself replaces the default too.
+    return defaultPending_ && text().isEmpty();
+}
+
+void TextBox::showDefaultText()
+{
+    if (!defaultPending())
+        return;
+    defaultPending_ = false;
     const QSignalBlocker quiet(this);
     QLineEdit::setText(objectName());
+}
+
+bool TextBox::event(QEvent* event)
+{
+    // A form's Load shows it, and Initialize goes on from there to give the fields their
+    // texts: the default waits for the event loop, and is painted if none came.
+    if (event->type() == QEvent::Show && defaultPending_)
+        QMetaObject::invokeMethod(this, &TextBox::showDefaultText, Qt::QueuedConnection);
+    else if (event->type() == QEvent::Paint)
+        showDefaultText();
+    return WindowedControl<QLineEdit>::event(event);
 }
 
 QString TextBox::Text() const
 {
     touch();
-    return text();
+    return defaultPending() ? objectName() : text();
 }
 
 void TextBox::setText(const QString& given)
 {
     touch();
     const QString text = withoutLineBreaks(given);
-    const bool changed = text != this->text();
-    if (changed)
+    const bool changed = text != Text();
+    if (defaultPending()) {
+        // The default was never laid out: the field goes from no text to this one.
+        defaultPending_ = false;
+        if (!changed) {
+            const QSignalBlocker quiet(this);
+            QLineEdit::setText(text);
+        } else if (text.isEmpty()) {
+            emit textChanged(text);
+        } else {
+            QLineEdit::setText(text);
+        }
+    } else if (changed) {
+        defaultPending_ = false;
         QLineEdit::setText(text);
+    }
     // A result written by a handler would go unheard, or unheard when it is the same again: a
     // screen reader speaks what the user types, not what code writes.
     if (QAccessible::isActive() && !text.isEmpty()) {

@@ -28,10 +28,22 @@ public:
     QColor BackColor() const;
     void setBackColor(const QColor& color);
 
+    // The description's default text, the control's name: laid out once the field is shown
+    // and the event loop turns, unless code has given it a text by then (an Initialize or
+    // Load that clears its fields).
     void describeDefaults();
 
 signals:
     void Change();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool defaultPending() const;
+    void showDefaultText();
+
+    bool defaultPending_ = false;
 };
 
 } // namespace rt
