@@ -347,6 +347,10 @@ private:
                 expect(read == QVariant(decimal(e.whole)));
             else if (!written.isValid())
                 expect(read.toString().isEmpty());
+            else if (e.kind == Exact::Real && std::abs(e.real) >= 1.797693134862315e308 && std::isfinite(e.real))
+                // Shown to 15 digits, the largest doubles pass DBL_MAX: a text no double reads.
+                expect(read == QVariant((e.real < 0 ? u"-1"_s : u"1"_s) + QLocale().decimalPoint()
+                                        + u"79769313486232E+308"_s));
             else if (e.kind == Exact::Real && std::isfinite(e.real)) {
                 bool ok = false;
                 const double back = QLocale().toDouble(read.toString(), &ok);

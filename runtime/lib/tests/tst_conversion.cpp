@@ -348,6 +348,9 @@ void ConversionTest::numberToText_data()
     QTest::newRow("one ten-thousandth") << 0.0001 << decimal("0.0001");
     QTest::newRow("one hundred-thousandth") << 0.00001 << "1E-05";
     QTest::newRow("large with fraction") << 1.5e300 << decimal("1.5E+300");
+    QTest::newRow("the largest double, past itself at 15 digits")
+        << std::numeric_limits<double>::max() << decimal("1.79769313486232E+308");
+    QTest::newRow("the lowest double") << std::numeric_limits<double>::lowest() << decimal("-1.79769313486232E+308");
     QTest::newRow("no grouping") << 1234567.0 << "1234567";
 }
 
