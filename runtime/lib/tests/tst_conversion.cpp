@@ -423,6 +423,36 @@ void ConversionTest::toDate_data()
     refused("no minutes after the colon", "10:");
     refused("three-digit minutes", "10:300");
     refused("two months by name", russian() ? QStringLiteral("декабря января 2024") : "December January 2024");
+
+    // Years below 1000, and the year as a user types it digit by digit: one or two digits
+    // are this century or the last, three or four are the year itself.
+    const auto firstOfFebruary = [&](const char* digits) {
+        return russian() ? QStringLiteral("1.2.%1").arg(QLatin1String(digits))
+                         : QStringLiteral("2/1/%1").arg(QLatin1String(digits));
+    };
+    const auto serialOf = [](int year, int month, int day) {
+        return double(QDate(1899, 12, 30).daysTo(QDate(year, month, day)));
+    };
+    date("year typed as 1", firstOfFebruary("1"), serialOf(2001, 2, 1));
+    date("year typed as 10", firstOfFebruary("10"), serialOf(2010, 2, 1));
+    date("year typed as 100", firstOfFebruary("100"), serialOf(100, 2, 1));
+    date("year typed as 1000", firstOfFebruary("1000"), serialOf(1000, 2, 1));
+    date("year typed as 0", firstOfFebruary("0"), serialOf(2000, 2, 1));
+    date("year typed as 01", firstOfFebruary("01"), serialOf(2001, 2, 1));
+    date("year typed as 99", firstOfFebruary("99"), serialOf(1999, 2, 1));
+    date("three-digit year 999", russian() ? "31.12.999" : "12/31/999", serialOf(999, 12, 31));
+    date("three-digit year 101 with a time", russian() ? "1.2.101 6:00" : "2/1/101 6:00 AM",
+         serialOf(101, 2, 1) - 0.25);
+    date("four-digit year 0100", firstOfFebruary("0100"), serialOf(100, 2, 1));
+    date("short date as written, year 0999", russian() ? "31.12.0999" : "12/31/0999", serialOf(999, 12, 31));
+    date("three-digit year first", "100-02-01", serialOf(100, 2, 1));
+    date("three-digit year first with a time", "999-12-31 12:00", serialOf(999, 12, 31) - 0.5);
+    refused("three digits for year 99", firstOfFebruary("099"));
+    refused("three digits for year 10", firstOfFebruary("010"));
+    refused("three zeros", firstOfFebruary("000"));
+    refused("four digits for year 99", firstOfFebruary("0099"));
+    refused("five-digit year", firstOfFebruary("10000"));
+    refused("three-digit year first, below 100", "099-02-01");
 }
 
 void ConversionTest::toDate()
@@ -528,6 +558,7 @@ void ConversionTest::dateToText_data()
     QTest::newRow("the epoch itself") << 0.0 << (ru ? "00:00:00" : "12:00:00 AM");
     QTest::newRow("day before the epoch, morning") << -1.25 << (ru ? "29.12.1899 06:00:00" : "12/29/1899 6:00:00 AM");
     QTest::newRow("first day") << -657434.0 << (ru ? "01.01.0100" : "1/1/0100");
+    QTest::newRow("three-digit year") << -328717.0 << (ru ? "31.12.0999" : "12/31/0999");
 }
 
 void ConversionTest::dateToText()
