@@ -323,6 +323,20 @@ void LocalesTest::written_data()
     QTest::newRow("be_BY General Date") << belarus << moment << "General Date" << u"30.12.2026 23:20:47"_s;
     const QLocale china(QLocale::Chinese, QLocale::China);
     QTest::newRow("zh_CN Long Time, the zone before the time") << china << moment << "Long Time" << u"23:20:47"_s;
+    // The zone first, and what follows it kept whole: its hour's leading zero, a designator
+    // right after it, a designator at the end.
+    const rt::DateValue morning = at(2026, 12, 30, 9, 5, 7);
+    QTest::newRow("zh_CN Long Time, the zone before a morning time") << china << morning << "Long Time" << u"09:05:07"_s;
+    QTest::newRow("zh_CN General Date, the zone before the time") << china << morning << "General Date"
+                                                                  << u"2026/12/30 09:05:07"_s;
+    const QLocale singapore(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::Singapore);
+    QTest::newRow("zh_SG Long Time, the zone before the designator") << singapore << morning << "Long Time"
+                                                                     << u"上午9:05:07"_s;
+    QTest::newRow("zh_SG General Date, the zone before the designator") << singapore << moment << "General Date"
+                                                                        << u"30/12/2026 下午11:20:47"_s;
+    const QLocale southSudan(QLocale::Nuer, QLocale::SouthSudan);
+    QTest::newRow("nus_SS Long Time, the zone first, the designator last") << southSudan << morning << "Long Time"
+                                                                          << u"9:05:07 RW"_s;
     QTest::newRow("zh_TW Long Time, a day period") << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
                                                   << moment << "Long Time" << u"下午11:20:47"_s;
     const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
