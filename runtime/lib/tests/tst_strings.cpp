@@ -50,6 +50,7 @@ private slots:
     void replacementJoiningItsNeighbour_data();
     void replacementJoiningItsNeighbour();
     void loopOverALongText();
+    void replaceMidWritesInPlace_data();
     void replaceMidWritesInPlace();
     void changedTextIsSegmentedAgain();
     void sharedTextsStayApart();
@@ -324,15 +325,27 @@ void StringsTest::loopOverALongText()
     QCOMPARE(rt::length(output), n);
 }
 
+void StringsTest::replaceMidWritesInPlace_data()
+{
+    QTest::addColumn<qsizetype>("length");
+
+    // Texts up to 16 units are never held by the cache, longer ones are held shared.
+    QTest::newRow("16 units, never held") << qsizetype(16);
+    QTest::newRow("17 units, held") << qsizetype(17);
+    QTest::newRow("1000 units") << qsizetype(1000);
+}
+
 void StringsTest::replaceMidWritesInPlace()
 {
-    QString output = rt::spaces(1000);
-    QCOMPARE(rt::length(output), qsizetype(1000));
+    QFETCH(qsizetype, length);
+    QString output = rt::spaces(length);
+    QCOMPARE(rt::length(output), length);
     const QChar* buffer = output.constData();
-    for (qsizetype i = 1; i <= 1000; ++i)
+    for (qsizetype i = 1; i <= length; ++i) {
         rt::replaceMid(output, i, 1, QStringLiteral("ж"));
-    QCOMPARE(output.constData(), buffer);
-    QCOMPARE(output, QString(1000, QChar(u'ж')));
+        QCOMPARE(output.constData(), buffer);
+    }
+    QCOMPARE(output, QString(length, QChar(u'ж')));
 }
 
 void StringsTest::changedTextIsSegmentedAgain()
