@@ -321,6 +321,16 @@ void ConversionTest::leadingNumber_data()
     QTest::newRow("a million zeros before the full stop, then e-1000000")
         << QStringLiteral("1") + QString(1'000'000, u'0') + QStringLiteral(".5e-1000000xyz") << 1.0;
     QTest::newRow("no-break space is not skipped") << QStringLiteral("\u00a012") << 0.0;
+    // A text that ends inside a longer buffer: what lies past its end is never read.
+    const auto within = [](const char16_t* buffer, qsizetype size) {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(buffer), size);
+    };
+    QTest::newRow("exponent letter at the end of the text, a digit past it")
+        << within(u"1e5", 2) << 1.0;
+    QTest::newRow("exponent digits at the end of the text, a digit past it")
+        << within(u"2e15", 3) << 20.0;
+    QTest::newRow("exponent sign at the end of the text, a digit past it")
+        << within(u"3e-1", 3) << 3.0;
 }
 
 void ConversionTest::leadingNumber()
@@ -453,6 +463,24 @@ void ConversionTest::toDate_data()
     refused("four digits for year 99", firstOfFebruary("0099"));
     refused("five-digit year", firstOfFebruary("10000"));
     refused("three-digit year first, below 100", "099-02-01");
+    refused("five digits for year 2024", firstOfFebruary("02024"));
+
+    // A month by its short name, with or without its full stop.
+    if (russian()) {
+        date("short month name", QStringLiteral("21 дек 2024"), 45647);
+        date("short month name with a full stop", QStringLiteral("21 дек. 2024"), 45647);
+        date("short month name in capitals", QStringLiteral("21 ДЕК 2024"), 45647);
+    } else {
+        date("short month name", "Dec 21, 2024", 45647);
+        date("short month name with a full stop", "Dec. 21, 2024", 45647);
+        date("short month name in capitals", "DEC 21, 2024", 45647);
+    }
+    // Times as typed: one-digit hours and seconds; a colon needs digits after it.
+    constexpr double morning = (6 * 3600 + 5 * 60 + 9) / 86400.0;
+    date("one-digit hour with seconds", russian() ? "6:05:09" : "6:05:09 AM", morning);
+    date("one-digit seconds", russian() ? "6:05:9" : "6:05:9 AM", morning);
+    refused("no seconds after the second colon", russian() ? "10:30:" : "10:30: AM");
+    refused("three-digit minutes before seconds", russian() ? "10:030:45" : "10:030:45 AM");
 }
 
 void ConversionTest::toDate()
@@ -461,7 +489,10 @@ void ConversionTest::toDate()
     QFETCH(bool, accepted);
     QFETCH(double, serial);
     if (accepted) {
-        QCOMPARE(rt::toDate(text).serial, serial);
+        double read = 0;
+        const auto refusal = raised([&] { read = rt::toDate(text).serial; });
+        QVERIFY2(!refusal, qPrintable(refusal ? refusal->detail() : QString()));
+        QCOMPARE(read, serial);
         return;
     }
     const auto error = raised([&] { rt::toDate(text); });
