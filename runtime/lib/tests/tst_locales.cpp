@@ -36,6 +36,8 @@ private slots:
     void readsAsNumber();
     void refused_data();
     void refused();
+    void datesRefused_data();
+    void datesRefused();
     void written_data();
     void written();
 
@@ -301,6 +303,30 @@ void LocalesTest::refused()
     QLocale::setDefault(locale);
     QVERIFY(!rt::isNumeric(text));
     const auto error = raised([&] { rt::toDouble(text); });
+    QVERIFY(error);
+    QCOMPARE(error->number(), 13);
+}
+
+void LocalesTest::datesRefused_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+
+    // Texts that stop where a locale's time form has quoted words: no time at all.
+    const QLocale norway(QLocale::NorwegianNynorsk, QLocale::Norway);
+    QTest::newRow("nn_NO: empty text, the time form opening with a word") << norway << QString();
+    QTest::newRow("nn_NO: the word's first letter alone") << norway << u"k"_s;
+    const QLocale canada(QLocale::French, QLocale::Canada);
+    QTest::newRow("fr_CA: an hour without its unit") << canada << u"10 "_s;
+    QTest::newRow("fr_CA: an hour and minutes without the minutes' unit") << canada << u"10 h 30 "_s;
+}
+
+void LocalesTest::datesRefused()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    const auto error = raised([&] { rt::toDate(text); });
     QVERIFY(error);
     QCOMPARE(error->number(), 13);
 }
