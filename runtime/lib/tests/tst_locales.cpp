@@ -249,6 +249,9 @@ void LocalesTest::readsAsNumber_data()
     QTest::newRow("de_CH: an apostrophe for its group separator")
         << QLocale(QLocale::German, QLocale::Switzerland) << u"1'234.50"_s << 1234.5;
 
+    // The C locale writes no group separators, yet reads its comma between groups of three.
+    QTest::newRow("C: groups of three") << QLocale::c() << u"1,234,567.5"_s << 1234567.5;
+
     const QLocale russia(QLocale::Russian, QLocale::Russia);
     QTest::newRow("ru_RU: a narrow no-break space between groups") << russia << u"1\u202f000"_s << 1000.0;
     QTest::newRow("ru_RU: narrow no-break spaces and a decimal comma") << russia << u"1\u202f234\u202f567,5"_s << 1234567.5;
@@ -280,6 +283,7 @@ void LocalesTest::refused_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
 
+    QTest::newRow("C: a group of four") << QLocale::c() << u"1234,567"_s;
     const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
     QTest::newRow("ar_EG: two decimal separators") << egypt << u"١٫٥.٥"_s;
     QTest::newRow("ar_EG: a comma for a decimal separator") << egypt << u"1,5"_s;
