@@ -321,6 +321,16 @@ void ConversionTest::leadingNumber_data()
     QTest::newRow("a million zeros before the full stop, then e-1000000")
         << QStringLiteral("1") + QString(1'000'000, u'0') + QStringLiteral(".5e-1000000xyz") << 1.0;
     QTest::newRow("no-break space is not skipped") << QStringLiteral("\u00a012") << 0.0;
+    // A text that ends inside a longer buffer: what lies past its end is never read.
+    const auto within = [](const char16_t* buffer, qsizetype size) {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(buffer), size);
+    };
+    QTest::newRow("exponent letter at the end of the text, a digit past it")
+        << within(u"1e5", 2) << 1.0;
+    QTest::newRow("exponent digits at the end of the text, a digit past it")
+        << within(u"2e15", 3) << 20.0;
+    QTest::newRow("exponent sign at the end of the text, a digit past it")
+        << within(u"3e-1", 3) << 3.0;
 }
 
 void ConversionTest::leadingNumber()
@@ -426,6 +436,54 @@ void ConversionTest::toDate_data()
     refused("no minutes after the colon", "10:");
     refused("three-digit minutes", "10:300");
     refused("two months by name", russian() ? QStringLiteral("декабря января 2024") : "December January 2024");
+
+    // Years below 1000, and the year as a user types it digit by digit: one or two digits
+    // are this century or the last, three or four are the year itself.
+    const auto firstOfFebruary = [&](const char* digits) {
+        return russian() ? QStringLiteral("1.2.%1").arg(QLatin1String(digits))
+                         : QStringLiteral("2/1/%1").arg(QLatin1String(digits));
+    };
+    const auto serialOf = [](int year, int month, int day) {
+        return double(QDate(1899, 12, 30).daysTo(QDate(year, month, day)));
+    };
+    date("year typed as 1", firstOfFebruary("1"), serialOf(2001, 2, 1));
+    date("year typed as 10", firstOfFebruary("10"), serialOf(2010, 2, 1));
+    date("year typed as 100", firstOfFebruary("100"), serialOf(100, 2, 1));
+    date("year typed as 1000", firstOfFebruary("1000"), serialOf(1000, 2, 1));
+    date("year typed as 0", firstOfFebruary("0"), serialOf(2000, 2, 1));
+    date("year typed as 01", firstOfFebruary("01"), serialOf(2001, 2, 1));
+    date("year typed as 99", firstOfFebruary("99"), serialOf(1999, 2, 1));
+    date("three-digit year 999", russian() ? "31.12.999" : "12/31/999", serialOf(999, 12, 31));
+    date("three-digit year 101 with a time", russian() ? "1.2.101 6:00" : "2/1/101 6:00 AM",
+         serialOf(101, 2, 1) - 0.25);
+    date("four-digit year 0100", firstOfFebruary("0100"), serialOf(100, 2, 1));
+    date("short date as written, year 0999", russian() ? "31.12.0999" : "12/31/0999", serialOf(999, 12, 31));
+    date("three-digit year first", "100-02-01", serialOf(100, 2, 1));
+    date("three-digit year first with a time", "999-12-31 12:00", serialOf(999, 12, 31) - 0.5);
+    refused("three digits for year 99", firstOfFebruary("099"));
+    refused("three digits for year 10", firstOfFebruary("010"));
+    refused("three zeros", firstOfFebruary("000"));
+    refused("four digits for year 99", firstOfFebruary("0099"));
+    refused("five-digit year", firstOfFebruary("10000"));
+    refused("three-digit year first, below 100", "099-02-01");
+    refused("five digits for year 2024", firstOfFebruary("02024"));
+
+    // A month by its short name, with or without its full stop.
+    if (russian()) {
+        date("short month name", QStringLiteral("21 дек 2024"), 45647);
+        date("short month name with a full stop", QStringLiteral("21 дек. 2024"), 45647);
+        date("short month name in capitals", QStringLiteral("21 ДЕК 2024"), 45647);
+    } else {
+        date("short month name", "Dec 21, 2024", 45647);
+        date("short month name with a full stop", "Dec. 21, 2024", 45647);
+        date("short month name in capitals", "DEC 21, 2024", 45647);
+    }
+    // Times as typed: one-digit hours and seconds; a colon needs digits after it.
+    constexpr double morning = (6 * 3600 + 5 * 60 + 9) / 86400.0;
+    date("one-digit hour with seconds", russian() ? "6:05:09" : "6:05:09 AM", morning);
+    date("one-digit seconds", russian() ? "6:05:9" : "6:05:9 AM", morning);
+    refused("no seconds after the second colon", russian() ? "10:30:" : "10:30: AM");
+    refused("three-digit minutes before seconds", russian() ? "10:030:45" : "10:030:45 AM");
 }
 
 void ConversionTest::toDate()
@@ -434,7 +492,10 @@ void ConversionTest::toDate()
     QFETCH(bool, accepted);
     QFETCH(double, serial);
     if (accepted) {
-        QCOMPARE(rt::toDate(text).serial, serial);
+        double read = 0;
+        const auto refusal = raised([&] { read = rt::toDate(text).serial; });
+        QVERIFY2(!refusal, qPrintable(refusal ? refusal->detail() : QString()));
+        QCOMPARE(read, serial);
         return;
     }
     const auto error = raised([&] { rt::toDate(text); });
@@ -531,6 +592,7 @@ void ConversionTest::dateToText_data()
     QTest::newRow("the epoch itself") << 0.0 << (ru ? "00:00:00" : "12:00:00 AM");
     QTest::newRow("day before the epoch, morning") << -1.25 << (ru ? "29.12.1899 06:00:00" : "12/29/1899 6:00:00 AM");
     QTest::newRow("first day") << -657434.0 << (ru ? "01.01.0100" : "1/1/0100");
+    QTest::newRow("three-digit year") << -328717.0 << (ru ? "31.12.0999" : "12/31/0999");
 }
 
 void ConversionTest::dateToText()

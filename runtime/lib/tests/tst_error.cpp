@@ -106,6 +106,8 @@ void ErrorTest::invisibleControls_data()
 
     const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
     QTest::newRow("Hebrew is isolated inside the guillemets") << hebrew << "«\u2068" + hebrew + "\u2069»";
+    QTest::newRow("a Hebrew letter first, then Latin, is isolated")
+        << QStringLiteral("\u05D0bc") << QStringLiteral("«\u2068\u05D0bc\u2069»");
     QTest::newRow("Arabic-Indic digits are isolated")
         << QStringLiteral("\u0661\u0662\u0663") << QStringLiteral("«\u2068\u0661\u0662\u0663\u2069»");
     QTest::newRow("Latin and Cyrillic letters and digits are not isolated")

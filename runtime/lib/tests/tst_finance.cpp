@@ -55,6 +55,15 @@ void FinanceTest::results_data()
     QTest::newRow("DDB whose rate underflows") << Call([] { return rt::ddb(1e300, 0, 1e10, 1, 1e-314); }) << 1e300 * 1e-314 / 1e10;
     QTest::newRow("PV at -200 % over an even number of periods") << Call([] { return rt::pv(-2, 1e20, -100); }) << 0.0;
     QTest::newRow("PV payments in advance") << Call([] { return rt::pv(0.01, 12, -100, 0, 1); }) << 1136.7628248219;
+    QTest::newRow("SYD of a life of one period") << Call([] { return rt::syd(1000, 100, 1, 1); }) << 900.0;
+    QTest::newRow("DDB rate of 1 or more, first period") << Call([] { return rt::ddb(10000, 1000, 2, 1, 2); }) << 9000.0;
+    QTest::newRow("DDB rate of 1 or more, no salvage") << Call([] { return rt::ddb(10000, 0, 1, 1); }) << 10000.0;
+    // Where (1 + rate)^-nper overflows and fv nearly cancels pmt / rate: a future value one unit
+    // of its own scale above that, and a subnormal payment (exact values of the formula).
+    QTest::newRow("PV of a growth that overflows, fv one unit of its scale above the payments")
+        << Call([] { return rt::pv(-0.5, 1030, std::ldexp(1.0, -101), std::ldexp(1.0, -100)); }) << -std::ldexp(1.0, 931);
+    QTest::newRow("PV of a growth that overflows, a subnormal payment")
+        << Call([] { return rt::pv(-0.3, 2062, 1e-320); }) << -0.8525412490762471;
 }
 
 void FinanceTest::results()

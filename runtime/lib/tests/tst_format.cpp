@@ -321,7 +321,7 @@ void FormatTest::namesIgnoreCase()
 
 void FormatTest::unknownName()
 {
-    for (const QString& name : {QStringLiteral("Fixed2"), QStringLiteral(""), QStringLiteral("General  Number"),
+    for (const QString& name : {QStringLiteral("Fixed2"), QStringLiteral(""), QString(), QStringLiteral("General  Number"),
                                QStringLiteral("0.00")}) {
         const auto error = raised([&] { rt::format(sample, name); });
         QVERIFY(error);

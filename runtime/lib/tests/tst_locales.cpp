@@ -36,6 +36,8 @@ private slots:
     void readsAsNumber();
     void refused_data();
     void refused();
+    void datesRefused_data();
+    void datesRefused();
     void written_data();
     void written();
 
@@ -247,6 +249,9 @@ void LocalesTest::readsAsNumber_data()
     QTest::newRow("de_CH: an apostrophe for its group separator")
         << QLocale(QLocale::German, QLocale::Switzerland) << u"1'234.50"_s << 1234.5;
 
+    // The C locale writes no group separators, yet reads its comma between groups of three.
+    QTest::newRow("C: groups of three") << QLocale::c() << u"1,234,567.5"_s << 1234567.5;
+
     const QLocale russia(QLocale::Russian, QLocale::Russia);
     QTest::newRow("ru_RU: a narrow no-break space between groups") << russia << u"1\u202f000"_s << 1000.0;
     QTest::newRow("ru_RU: narrow no-break spaces and a decimal comma") << russia << u"1\u202f234\u202f567,5"_s << 1234567.5;
@@ -278,6 +283,7 @@ void LocalesTest::refused_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
 
+    QTest::newRow("C: a group of four") << QLocale::c() << u"1234,567"_s;
     const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
     QTest::newRow("ar_EG: two decimal separators") << egypt << u"١٫٥.٥"_s;
     QTest::newRow("ar_EG: a comma for a decimal separator") << egypt << u"1,5"_s;
@@ -305,6 +311,30 @@ void LocalesTest::refused()
     QCOMPARE(error->number(), 13);
 }
 
+void LocalesTest::datesRefused_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+
+    // Texts that stop where a locale's time form has quoted words: no time at all.
+    const QLocale norway(QLocale::NorwegianNynorsk, QLocale::Norway);
+    QTest::newRow("nn_NO: empty text, the time form opening with a word") << norway << QString();
+    QTest::newRow("nn_NO: the word's first letter alone") << norway << u"k"_s;
+    const QLocale canada(QLocale::French, QLocale::Canada);
+    QTest::newRow("fr_CA: an hour without its unit") << canada << u"10 "_s;
+    QTest::newRow("fr_CA: an hour and minutes without the minutes' unit") << canada << u"10 h 30 "_s;
+}
+
+void LocalesTest::datesRefused()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    const auto error = raised([&] { rt::toDate(text); });
+    QVERIFY(error);
+    QCOMPARE(error->number(), 13);
+}
+
 void LocalesTest::written_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -323,6 +353,20 @@ void LocalesTest::written_data()
     QTest::newRow("be_BY General Date") << belarus << moment << "General Date" << u"30.12.2026 23:20:47"_s;
     const QLocale china(QLocale::Chinese, QLocale::China);
     QTest::newRow("zh_CN Long Time, the zone before the time") << china << moment << "Long Time" << u"23:20:47"_s;
+    // The zone first, and what follows it kept whole: its hour's leading zero, a designator
+    // right after it, a designator at the end.
+    const rt::DateValue morning = at(2026, 12, 30, 9, 5, 7);
+    QTest::newRow("zh_CN Long Time, the zone before a morning time") << china << morning << "Long Time" << u"09:05:07"_s;
+    QTest::newRow("zh_CN General Date, the zone before the time") << china << morning << "General Date"
+                                                                  << u"2026/12/30 09:05:07"_s;
+    const QLocale singapore(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::Singapore);
+    QTest::newRow("zh_SG Long Time, the zone before the designator") << singapore << morning << "Long Time"
+                                                                     << u"上午9:05:07"_s;
+    QTest::newRow("zh_SG General Date, the zone before the designator") << singapore << moment << "General Date"
+                                                                        << u"30/12/2026 下午11:20:47"_s;
+    const QLocale southSudan(QLocale::Nuer, QLocale::SouthSudan);
+    QTest::newRow("nus_SS Long Time, the zone first, the designator last") << southSudan << morning << "Long Time"
+                                                                          << u"9:05:07 RW"_s;
     QTest::newRow("zh_TW Long Time, a day period") << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
                                                   << moment << "Long Time" << u"下午11:20:47"_s;
     const QLocale egypt(QLocale::Arabic, QLocale::Egypt);

@@ -15,6 +15,7 @@ const QString russianFlag = QStringLiteral("🇷🇺");      // two regional ind
 const QString rainbowFlag = QStringLiteral("🏳️‍🌈");
 const QString accented = QStringLiteral("e\u0301");     // e and a combining acute accent
 const QString crlf = QStringLiteral("\r\n");
+const QString smiley = QStringLiteral("😀");            // one code point, a surrogate pair
 
 // A long text of every kind of character, in a repeating pattern.
 QString mixedText(int characters)
@@ -49,6 +50,7 @@ private slots:
     void replacementJoiningItsNeighbour_data();
     void replacementJoiningItsNeighbour();
     void loopOverALongText();
+    void replaceMidWritesInPlace_data();
     void replaceMidWritesInPlace();
     void changedTextIsSegmentedAgain();
     void sharedTextsStayApart();
@@ -121,6 +123,22 @@ void StringsTest::mid_data()
     QTest::newRow("flag after a flag") << russianFlag + russianFlag << qsizetype(2) << qsizetype(1) << russianFlag;
     QTest::newRow("CRLF whole") << "a" + crlf << qsizetype(2) << qsizetype(1) << crlf;
     QTest::newRow("two Russian letters") << QStringLiteral("строка") << qsizetype(5) << qsizetype(6) << QStringLiteral("ка");
+
+    // Positions after a character of two code units, and lengths one or two past the end:
+    // whole characters, never half a surrogate pair or a mark without its letter.
+    QTest::newRow("after a surrogate pair, one past the end") << smiley + "ab" << qsizetype(2) << qsizetype(3) << "ab";
+    QTest::newRow("surrogate pair last, one past the end") << "ab" + smiley << qsizetype(3) << qsizetype(2) << smiley;
+    QTest::newRow("surrogate pair in the middle, two past the end")
+        << "a" + smiley + "b" << qsizetype(2) << qsizetype(4) << smiley + "b";
+    QTest::newRow("after an accented letter, one past the end") << accented + "bc" << qsizetype(2) << qsizetype(3) << "bc";
+    QTest::newRow("accented letter last, one past the end") << "ab" + accented << qsizetype(3) << qsizetype(2) << accented;
+    QTest::newRow("after both, one past the end")
+        << smiley + accented + "xy" << qsizetype(3) << qsizetype(3) << "xy";
+    QTest::newRow("the first n + 1 of a text of pairs")
+        << smiley + smiley + accented << qsizetype(1) << qsizetype(4) << smiley + smiley + accented;
+    QTest::newRow("the last two of a text of pairs")
+        << "a" + smiley + accented << qsizetype(2) << qsizetype(2) << smiley + accented;
+    QTest::newRow("start just past the end of a text of pairs") << smiley + accented << qsizetype(3) << qsizetype(1) << "";
 }
 
 void StringsTest::mid()
@@ -137,6 +155,8 @@ void StringsTest::midToTheEnd()
     QCOMPARE(rt::mid(QStringLiteral("abc"), 2), QStringLiteral("bc"));
     QCOMPARE(rt::mid(thumbsUp + family + "z", 2), family + "z");
     QCOMPARE(rt::mid(QStringLiteral("abc"), 4), QString());
+    QCOMPARE(rt::mid(smiley + accented + "z", 2), accented + "z");
+    QCOMPARE(rt::mid(smiley + accented, 3), QString());
 }
 
 void StringsTest::badArguments_data()
@@ -305,15 +325,27 @@ void StringsTest::loopOverALongText()
     QCOMPARE(rt::length(output), n);
 }
 
+void StringsTest::replaceMidWritesInPlace_data()
+{
+    QTest::addColumn<qsizetype>("length");
+
+    // Texts up to 16 units are never held by the cache, longer ones are held shared.
+    QTest::newRow("16 units, never held") << qsizetype(16);
+    QTest::newRow("17 units, held") << qsizetype(17);
+    QTest::newRow("1000 units") << qsizetype(1000);
+}
+
 void StringsTest::replaceMidWritesInPlace()
 {
-    QString output = rt::spaces(1000);
-    QCOMPARE(rt::length(output), qsizetype(1000));
+    QFETCH(qsizetype, length);
+    QString output = rt::spaces(length);
+    QCOMPARE(rt::length(output), length);
     const QChar* buffer = output.constData();
-    for (qsizetype i = 1; i <= 1000; ++i)
+    for (qsizetype i = 1; i <= length; ++i) {
         rt::replaceMid(output, i, 1, QStringLiteral("ж"));
-    QCOMPARE(output.constData(), buffer);
-    QCOMPARE(output, QString(1000, QChar(u'ж')));
+        QCOMPARE(output.constData(), buffer);
+    }
+    QCOMPARE(output, QString(length, QChar(u'ж')));
 }
 
 void StringsTest::changedTextIsSegmentedAgain()
