@@ -142,6 +142,9 @@ void TestRecalculation::circularReferenceRefused_data()
     QTest::newRow("cell reads itself")
         << QList<Entry>{{u"A1"_s, u"5"_s}} << u"A1"_s << u"=A1+1"_s
         << u"Циклическая ссылка: формула ячейки A1 ссылается на саму эту ячейку"_s;
+    QTest::newRow("cell reads itself after cells further on")
+        << QList<Entry>{} << u"A1"_s << u"=C1+B1+A1"_s
+        << u"Циклическая ссылка: формула ячейки A1 ссылается на саму эту ячейку"_s;
     QTest::newRow("cell reads itself inside a call")
         << QList<Entry>{} << u"A1"_s << u"=PV(0.1,2,-A1)"_s
         << u"Циклическая ссылка: формула ячейки A1 ссылается на саму эту ячейку"_s;
