@@ -564,6 +564,8 @@ const std::map<QString, std::function<double(double)>>& outcomeObjectives()
         {u"exponential"_s, [](double x) { return std::exp(x) - 5; }},
         {u"reciprocal"_s, [](double x) { return 1 / x - 0.25; }},
         {u"flat minimum"_s, [](double x) { return std::max(1.0, std::abs(x)); }},
+        // No value (NaN) between 0.1 and 0.5, where the first steps of closing in go.
+        {u"cube with a gap"_s, [](double x) { return std::abs(x - 0.3) < 0.2 ? std::nan("") : x * x * x - 1; }},
     };
     return objectives;
 }
@@ -584,6 +586,7 @@ void TestGoalSeek::searchOutcomes_data()
     QTest::newRow("a root at a cusp") << u"cusp"_s << 3.0 << 1e-6 << 1.0 << 100;
     QTest::newRow("a smooth root, closed in on by curves") << u"exponential"_s << 0.0 << 1e-12 << std::log(5.0) << 20;
     QTest::newRow("a root of a fading curve") << u"reciprocal"_s << 1.0 << 1e-12 << 4.0 << 15;
+    QTest::newRow("a root past a gap where g has no value") << u"cube with a gap"_s << 5.0 << 1e-12 << 1.0 << 100;
     QTest::newRow("a flat minimum above 0, given up once |g| grows both ways")
         << u"flat minimum"_s << 0.5 << 1e-12 << none << 20;
 }
