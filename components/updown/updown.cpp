@@ -198,8 +198,11 @@ void UpDown::paintEvent(QPaintEvent*)
         QStyleOption indicator;
         indicator.initFrom(this);
         indicator.rect = panel.rect.adjusted(2, 2, -2, -2);
-        if (atEnd || !isEnabled())
+        if (atEnd || !isEnabled()) {
+            // Styles that colour the arrow from the palette alone grey it too.
             indicator.state &= ~QStyle::State_Enabled;
+            indicator.palette.setCurrentColorGroup(QPalette::Disabled);
+        }
         style()->drawPrimitive(arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                                &indicator, &painter, this);
     }

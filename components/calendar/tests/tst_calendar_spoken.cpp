@@ -147,6 +147,40 @@ private slots:
         QCOMPARE(page->childAt(centre.x(), centre.y()), cell);
     }
 
+    // A column off the page has no weekday, whatever day the weeks start on.
+    void noWeekdayOffThePage_data()
+    {
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<int>("column");
+        for (const int first : {int(Qt::Monday), int(Qt::Tuesday), int(Qt::Sunday)}) {
+            QTest::addRow("column -1, weeks from day %d", first) << first << -1;
+            QTest::addRow("column 7, weeks from day %d", first) << first << 7;
+        }
+    }
+    void noWeekdayOffThePage()
+    {
+        QFETCH(int, firstDay);
+        QFETCH(int, column);
+        calendar->setFirstDayOfWeek(Qt::DayOfWeek(firstDay));
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(calendartest::page(calendar));
+        QCOMPARE(page->tableInterface()->columnDescription(column), QString());
+        QCOMPARE(page->tableInterface()->cellAt(0, column), nullptr);
+    }
+
+    // The days of a page out of sight are invisible to a screen reader, and visible again
+    // when it is shown.
+    void daysInvisibleWhileThePageIsHidden()
+    {
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(calendartest::page(calendar));
+        QAccessibleInterface* day = page->tableInterface()->cellAt(4, 3);
+        QVERIFY(day);
+        QVERIFY(!day->state().invisible);
+        calendar->hide();
+        QVERIFY(day->state().invisible);
+        calendar->show();
+        QVERIFY(!day->state().invisible);
+    }
+
     void keysMoveTheFocusToTheDayNamed_data()
     {
         QTest::addColumn<QKeySequence>("keys");

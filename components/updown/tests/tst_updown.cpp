@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStyleOption>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,9 @@ private slots:
     void pressEndsWithoutItsRelease();
     void screenReaderView();
     void arrowsPointTheirWay();
+    void arrowGreyedAtItsEnd_data();
+    void arrowGreyedAtItsEnd();
+    void pressedArrowSunken();
     void repaintedWhenItsLookChanges_data();
     void repaintedWhenItsLookChanges();
 };
@@ -230,7 +235,7 @@ void UpDownTest::otherKeysGoOnToTheForm()
 }
 
 // Ways a press ends while the control never sees its release; one step, then no more.
-enum class PressEnd { BoxTakesRelease, WindowDeactivated, FocusMoves };
+enum class PressEnd { BoxTakesRelease, WindowDeactivated, FocusMoves, DisabledWithoutFocus };
 Q_DECLARE_METATYPE(PressEnd)
 
 void UpDownTest::pressEndsWithoutItsRelease_data()
@@ -239,6 +244,8 @@ void UpDownTest::pressEndsWithoutItsRelease_data()
     QTest::newRow("Change shows a box, which takes the release") << PressEnd::BoxTakesRelease;
     QTest::newRow("another window is activated while the button is held") << PressEnd::WindowDeactivated;
     QTest::newRow("the focus moves to another control while the button is held") << PressEnd::FocusMoves;
+    QTest::newRow("the control, without the focus, is disabled while the button is held")
+        << PressEnd::DisabledWithoutFocus;
 }
 
 void UpDownTest::pressEndsWithoutItsRelease()
@@ -255,6 +262,10 @@ void UpDownTest::pressEndsWithoutItsRelease()
     QVERIFY(QTest::qWaitForWindowActive(&held.window));
     QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
 
+    if (end == PressEnd::DisabledWithoutFocus) {
+        held.spin.setFocusPolicy(Qt::NoFocus);
+        field.setFocus();
+    }
     int boxes = 0;
     if (end == PressEnd::BoxTakesRelease) {
         QObject::connect(&held.spin, &rt::UpDown::Change, &held.spin, [&] {
@@ -275,6 +286,10 @@ void UpDownTest::pressEndsWithoutItsRelease()
     if (end == PressEnd::FocusMoves) {
         QCOMPARE(QApplication::focusWidget(), &held.spin);
         field.setFocus();
+    }
+    if (end == PressEnd::DisabledWithoutFocus) {
+        QVERIFY(!held.spin.hasFocus());
+        held.spin.setEnabled(false);
     }
 
     QTRY_VERIFY(!held.repeat()->isActive());
@@ -339,6 +354,79 @@ void UpDownTest::arrowsPointTheirWay()
     const QList<int> down = widths(QRect(0, 25, 32, 25));
     QVERIFY2(up.size() >= 2 && up.first() < up.last(), qPrintable(u"up %1"_qs.arg(up.size())));
     QVERIFY2(down.size() >= 2 && down.first() > down.last(), qPrintable(u"down %1"_qs.arg(down.size())));
+}
+
+void UpDownTest::arrowGreyedAtItsEnd_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("upGreyed");
+    QTest::addColumn<bool>("downGreyed");
+    QTest::newRow("at the top") << 10 << true << false;
+    QTest::newRow("at the bottom") << 0 << false << true;
+}
+
+// An arrow that can step no further is drawn greyed, the other as in the middle.
+void UpDownTest::arrowGreyedAtItsEnd()
+{
+    QFETCH(int, value);
+    QFETCH(bool, upGreyed);
+    QFETCH(bool, downGreyed);
+    QCursor::setPos(QPoint(-1000, -1000));
+    rt::UpDown spin(nullptr);
+    spin.resize(32, 50);
+    spin.setMax(10);
+    spin.setValue(5);
+    spin.grab();
+    const QImage middle = spin.grab().toImage();
+    spin.setValue(value);
+    const QImage atEnd = spin.grab().toImage();
+    const QRect up(0, 0, 32, 25);
+    const QRect down(0, 25, 32, 25);
+    QCOMPARE(atEnd.copy(up) != middle.copy(up), upGreyed);
+    QCOMPARE(atEnd.copy(down) != middle.copy(down), downGreyed);
+}
+
+// At rest both arrows are drawn as raised buttons; held, the one pressed is sunken.
+void UpDownTest::pressedArrowSunken()
+{
+    SpinWindow held;
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(QPoint(-1000, -1000));
+    const QRect up(0, 0, held.spin.width(), held.spin.height() / 2);
+    const QRect down(0, up.height(), held.spin.width(), held.spin.height() - up.height());
+    // The pixels of a bevel outside its arrow, which is drawn 2 pixels in from it.
+    const auto ring = [](const QImage& image) {
+        QList<QRgb> pixels;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2)
+                    pixels << image.pixel(x, y);
+        return pixels;
+    };
+    const auto bevel = [&](QSize size, QStyle::State state) {
+        QStyleOptionButton panel;
+        panel.initFrom(&held.spin);
+        panel.rect = QRect(QPoint(0, 0), size);
+        panel.state = (panel.state | state) & ~QStyle::State_MouseOver & ~QStyle::State_HasFocus;
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(held.spin.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        held.spin.style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &panel, &painter, &held.spin);
+        return ring(image);
+    };
+    const auto arrows = [&] {
+        const QImage image = held.spin.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return std::pair{ring(image.copy(up)), ring(image.copy(down))};
+    };
+    const auto raised = std::pair{bevel(up.size(), QStyle::State_Raised), bevel(down.size(), QStyle::State_Raised)};
+    const auto sunken = std::pair{bevel(up.size(), QStyle::State_Sunken), bevel(down.size(), QStyle::State_Sunken)};
+    if (raised.first == sunken.first)
+        QSKIP("the style draws raised and sunken bevels alike");
+    QCOMPARE(arrows(), raised);
+    QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    QCursor::setPos(QPoint(-1000, -1000));
+    QCOMPARE(arrows(), std::pair(sunken.first, raised.second));
+    QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
 }
 
 namespace {

@@ -96,6 +96,8 @@ void TestCalls::writeConverts_data()
     QTest::newRow("True into text") << u"Owner"_s << QVariant(true) << QVariant(u"True"_s);
     QTest::newRow("zero into boolean") << u"Frozen"_s << QVariant(0) << QVariant(false);
     QTest::newRow("text True into boolean") << u"Frozen"_s << QVariant(u"true"_s) << QVariant(true);
+    QTest::newRow("text False into boolean") << u"Frozen"_s << QVariant(u" FALSE "_s) << QVariant(false);
+    QTest::newRow("nonzero into boolean") << u"Frozen"_s << QVariant(-0.5) << QVariant(true);
     QTest::newRow("any value into a variant property") << u"Note"_s << QVariant(u"x"_s) << QVariant(u"x"_s);
     QTest::newRow("2^60 into double is exact")
         << u"Balance"_s << QVariant(qlonglong(1) << 60) << QVariant(0x1p60);

@@ -1,5 +1,7 @@
 #include "components/spreadsheet/automation/tests/testsupport.h"
 
+#include "components/spreadsheet/engine/formula.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,10 @@ private slots:
     void readBackLengthLimit();
     void constants_data();
     void constants();
+    void precedentsOnceInAddressOrder_data();
+    void precedentsOnceInAddressOrder();
+    void partOfALongerText_data();
+    void partOfALongerText();
 
 private:
     rt::Object worksheet_;
@@ -399,6 +405,50 @@ void TestFormula::constants()
     cell.set(property, written);
     QCOMPARE(cell.get("Value").value(), value);
     QCOMPARE(cell.get("Formula").value(), QVariant(english));
+}
+
+void TestFormula::precedentsOnceInAddressOrder_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QStringList>("precedents");
+    QTest::newRow("none") << u"=1+2"_s << QStringList{};
+    QTest::newRow("written backwards") << u"=C1+B1+A1"_s << QStringList{u"A1"_s, u"B1"_s, u"C1"_s};
+    QTest::newRow("rows before columns") << u"=B1+A2+A1"_s << QStringList{u"A1"_s, u"A2"_s, u"B1"_s};
+    QTest::newRow("repeated, apart") << u"=A1+B1*A1-$A$1"_s << QStringList{u"A1"_s, u"B1"_s};
+    QTest::newRow("inside a call") << u"=PV(C3,B2,-A1)+C3"_s << QStringList{u"A1"_s, u"B2"_s, u"C3"_s};
+}
+
+// The cells a formula reads, each once, in address order (column, then row), however
+// they are written.
+void TestFormula::precedentsOnceInAddressOrder()
+{
+    QFETCH(QString, formula);
+    QFETCH(QStringList, precedents);
+    const spreadsheet::Formula parsed = spreadsheet::Formula::parse(formula, spreadsheet::FormulaSyntax::english());
+    QStringList found;
+    for (const spreadsheet::CellAddress& cell : parsed.precedents())
+        found << cell.toString();
+    QCOMPARE(found, precedents);
+}
+
+void TestFormula::partOfALongerText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("a blank after the part") << u"=B1 + B2"_s << 3 << u"=B1"_s;
+    QTest::newRow("blanks after the part") << u"=1+2   *3"_s << 4 << u"=1+2"_s;
+    QTest::newRow("the part ends in a blank") << u"=B1   B2"_s << 4 << u"=B1"_s;
+}
+
+// A formula read from the first characters of a longer text reads nothing past them.
+void TestFormula::partOfALongerText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, formula);
+    const spreadsheet::FormulaSyntax english = spreadsheet::FormulaSyntax::english();
+    QCOMPARE(spreadsheet::Formula::parse(QStringView(text).first(length), english).text(english), formula);
 }
 
 QTEST_GUILESS_MAIN(TestFormula)

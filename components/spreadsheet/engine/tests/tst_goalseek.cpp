@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -122,6 +123,8 @@ private slots:
     void sheetAsBeforeAfterTheSeek();
     void searchSteps_data();
     void searchSteps();
+    void searchOutcomes_data();
+    void searchOutcomes();
 };
 
 void TestGoalSeek::initTestCase_data()
@@ -740,6 +743,69 @@ void TestGoalSeek::searchSteps()
     QCOMPARE(search.bracketingEvaluations, bracketingEvaluations);
     QVERIFY2(search.low == low, exactly(search.low, low).constData());
     QVERIFY2(search.high == high, exactly(search.high, high).constData());
+}
+
+namespace {
+
+// The objectives of searchOutcomes, by row.
+const std::map<QString, std::function<double(double)>>& outcomeObjectives()
+{
+    static const std::map<QString, std::function<double(double)>> objectives{
+        {u"just off 0"_s, [](double x) { return x - 1e-13; }},
+        {u"square"_s, [](double x) { return (x - 2) * (x - 2); }},
+        {u"cusp"_s, [](double x) { return std::sqrt(std::abs(x - 1)); }},
+        {u"exponential"_s, [](double x) { return std::exp(x) - 5; }},
+        {u"reciprocal"_s, [](double x) { return 1 / x - 0.25; }},
+        {u"flat minimum"_s, [](double x) { return std::max(1.0, std::abs(x)); }},
+        // No value (NaN) between 0.1 and 0.5, where the first steps of closing in go.
+        {u"cube with a gap"_s, [](double x) { return std::abs(x - 0.3) < 0.2 ? std::nan("") : x * x * x - 1; }},
+    };
+    return objectives;
+}
+
+} // namespace
+
+void TestGoalSeek::searchOutcomes_data()
+{
+    QTest::addColumn<QString>("objective");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<double>("solution");     // NaN: none found
+    QTest::addColumn<int>("evaluations");     // at most
+
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("a start within the tolerance is the solution") << u"just off 0"_s << 0.0 << 1e-12 << 0.0 << 1;
+    QTest::newRow("an even root the valley's parabola lands on") << u"square"_s << 0.0 << 1e-6 << 2.0 << 10;
+    QTest::newRow("a root at a cusp") << u"cusp"_s << 3.0 << 1e-6 << 1.0 << 100;
+    QTest::newRow("a smooth root, closed in on by curves") << u"exponential"_s << 0.0 << 1e-12 << std::log(5.0) << 20;
+    QTest::newRow("a root of a fading curve") << u"reciprocal"_s << 1.0 << 1e-12 << 4.0 << 15;
+    QTest::newRow("a root past a gap where g has no value") << u"cube with a gap"_s << 5.0 << 1e-12 << 1.0 << 100;
+    QTest::newRow("a flat minimum above 0, given up once |g| grows both ways")
+        << u"flat minimum"_s << 0.5 << 1e-12 << none << 20;
+}
+
+// Where searches end that take the root finder's less common ways: a start already close
+// enough, an exact zero at a minimum, a root where g has no slope; and that the ways taken
+// most often take few evaluations.
+void TestGoalSeek::searchOutcomes()
+{
+    QFETCH(QString, objective);
+    QFETCH(double, start);
+    QFETCH(double, tolerance);
+    QFETCH(double, solution);
+    QFETCH(int, evaluations);
+
+    const auto& f = outcomeObjectives().at(objective);
+    const spreadsheet::RootSearch search
+        = spreadsheet::findRoot([&](double x) { return std::optional<double>(f(x)); }, start, tolerance, 100);
+    const QString report = u"found %1 at %2 in %3 evaluations"_s.arg(search.found).arg(search.x, 0, 'g', 17)
+                               .arg(search.evaluations);
+    QVERIFY2(search.found == !std::isnan(solution), qPrintable(report));
+    if (search.found) {
+        QVERIFY2(std::abs(f(search.x)) <= tolerance, qPrintable(report));
+        QVERIFY2(std::abs(search.x - solution) <= 1e-6 * std::max(1.0, std::abs(solution)), qPrintable(report));
+    }
+    QVERIFY2(search.evaluations <= evaluations, qPrintable(report));
 }
 
 QTEST_GUILESS_MAIN(TestGoalSeek)
