@@ -138,6 +138,8 @@ private slots:
     void scaleMapsTheClientArea();
     void scaledFiguresFollowTheClientArea();
     void outerSizeReadsBackAsSet();
+    void outerHeightBeforeAndAfterShow_data();
+    void outerHeightBeforeAndAfterShow();
     void maximisedOnlyWithMaxButton_data();
     void maximisedOnlyWithMaxButton();
     void lineRepaintsOnlyOnChange();
@@ -476,6 +478,45 @@ void FormTest::outerSizeReadsBackAsSet()
     QCOMPARE(form.Width(), 7000.0);
     QCOMPARE(form.Height(), 3000.0);
     QCOMPARE(form.frameGeometry().width(), 467);
+}
+
+void FormTest::outerHeightBeforeAndAfterShow_data()
+{
+    QTest::addColumn<double>("height");  // set by code before the show; NaN: not set
+    QTest::addColumn<bool>("setAgainShown");
+    QTest::addColumn<double>("before");  // read before the first show
+    QTest::addColumn<double>("shown");   // read while shown
+    QTest::addColumn<int>("pixels");     // the window's outer height shown
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const int frame = 4;  // the offscreen platform's, top and bottom
+    QTest::newRow("not set: the client area, then the frame around it")
+        << none << false << 3000.0 << (200 + frame) * 15.0 << 200 + frame;
+    QTest::newRow("a whole number of pixels") << 4500.0 << false << 4500.0 << 4500.0 << 300;
+    QTest::newRow("a third of a pixel over") << 4505.0 << false << 4505.0 << 4505.0 << 300;
+    QTest::newRow("a third of a pixel under") << 4495.0 << false << 4495.0 << 4495.0 << 300;
+    QTest::newRow("a third of a pixel over, set again while shown") << 4505.0 << true << 4505.0 << 4505.0 << 300;
+}
+
+// Before the first show the window has no frame yet: the height reads as set, or as the
+// client area when code has set none. Shown, the frame is part of it.
+void FormTest::outerHeightBeforeAndAfterShow()
+{
+    QFETCH(double, height);
+    QFETCH(bool, setAgainShown);
+    QFETCH(double, before);
+    QFETCH(double, shown);
+    QFETCH(int, pixels);
+    rt::Form form(4000, 3000);
+    if (!std::isnan(height))
+        form.setHeight(height);
+    QCOMPARE(form.Height(), before);
+    QCOMPARE(form.Width(), 4005.0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (setAgainShown)
+        form.setHeight(height);
+    QTRY_COMPARE(form.frameGeometry().height(), pixels);
+    QCOMPARE(form.Height(), shown);
 }
 
 void FormTest::maximisedOnlyWithMaxButton_data()
