@@ -299,8 +299,9 @@ void LabelsFocusTest::acceleratorTakesNoRoom()
 }
 
 // The control whose caption a test sets: a label before a text box or a spin control (its
-// buddy), or a button.
-enum class Captioned { LabelOfTextBox, LabelOfSpin, Button };
+// buddy), a label above a text box (its buddy) and a spin control (which it describes), or a
+// button.
+enum class Captioned { LabelOfTextBox, LabelOfSpin, LabelAboveTwo, Button };
 Q_DECLARE_METATYPE(Captioned)
 
 void LabelsFocusTest::literalAmpersand_data()
@@ -325,6 +326,7 @@ void LabelsFocusTest::literalAmpersand_data()
     } kinds[] = {
         {"label of a text box", Captioned::LabelOfTextBox},
         {"label of a spin control", Captioned::LabelOfSpin},
+        {"label above a text box and a spin control", Captioned::LabelAboveTwo},
         {"button", Captioned::Button},
     };
     for (const auto& kind : kinds) {
@@ -352,13 +354,18 @@ void LabelsFocusTest::literalAmpersand()
         connect(button, &rt::CommandButton::Click, &form, [&clicks] { ++clicks; });
         control = named = button;
     } else {
-        auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, 1);
+        const bool above = captioned == Captioned::LabelAboveTwo;
+        auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, above ? 3000.0 : 2000.0, 375}, 1);
         label->setCaption(caption);
         control = label;
-        if (captioned == Captioned::LabelOfSpin)
+        if (captioned == Captioned::LabelOfSpin) {
             named = target = form.place<rt::UpDown>("UpDown1", nullptr, {2100, 0, 255, 375}, 2);
-        else
+        } else if (above) {
+            target = form.place<rt::TextBox>("Text2", nullptr, {0, 600, 1500, 375}, 2);
+            named = form.place<rt::UpDown>("UpDown1", nullptr, {1800, 600, 255, 375}, 3);
+        } else {
             named = target = form.place<rt::TextBox>("Text2", nullptr, {2100, 0, 2000, 375}, 2);
+        }
     }
     QVERIFY(form.open());
     QCOMPARE(form.focusWidget(), start);
