@@ -43,6 +43,7 @@ private slots:
     void compactLookIsLegible();
     void yearByKeyboard_data();
     void yearByKeyboard();
+    void typedTextOpensNothing();
     void textsReadOnEveryLook_data();
     void textsReadOnEveryLook();
 
@@ -112,6 +113,12 @@ void CalendarTest::nullValueLeavesNoDate()
     QVERIFY(calendartest::page(calendar)->selectionModel()->selectedIndexes().isEmpty());
     QVERIFY(calendar->property("Value").isNull());
 
+    calendar->setProperty("Value", QDate(2024, 12, 21));
+    QCOMPARE(calendar->property("Value").toDate(), QDate(2024, 12, 21));
+    QCOMPARE(calendartest::page(calendar)->selectionModel()->selectedIndexes().size(), 1);
+
+    // The day the page still has selected, given again, is its date again.
+    calendar->setProperty("Value", QVariant());
     calendar->setProperty("Value", QDate(2024, 12, 21));
     QCOMPARE(calendar->property("Value").toDate(), QDate(2024, 12, 21));
     QCOMPARE(calendartest::page(calendar)->selectionModel()->selectedIndexes().size(), 1);
@@ -432,6 +439,25 @@ void CalendarTest::yearByKeyboard()
     QCOMPARE(calendar->yearShown(), to.year());
     QCOMPARE(calendar->monthShown(), to.month());
     QCOMPARE(click.size(), 0);
+}
+
+// The page offers no date typed as text: other printable keys open no editor over it.
+void CalendarTest::typedTextOpensNothing()
+{
+    QWidget* page = calendartest::page(calendar);
+    page->setFocus();
+    const auto shown = [this] {
+        QStringList names;
+        for (const QWidget* each : calendar->findChildren<QWidget*>())
+            names << (each->isVisible() ? each->metaObject()->className() + u' ' + each->objectName() : QString());
+        return names;
+    };
+    const QStringList before = shown();
+    for (Qt::Key key : {Qt::Key_Period, Qt::Key_A, Qt::Key_Slash})
+        QTest::keyClick(page, key);
+    QCOMPARE(shown(), before);
+    QCOMPARE(QApplication::focusWidget(), page);
+    QCOMPARE(calendar->property("Value").toDate(), QDate(1960, 5, 17));
 }
 
 namespace {
