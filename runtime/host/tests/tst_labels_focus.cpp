@@ -374,6 +374,7 @@ void LabelsFocusTest::literalAmpersand()
     QCOMPARE(drawn.text, shown);
     QCOMPARE(drawn.underlined, accelerator);
     QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Description), QString());
     if (named != control)
         QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), shown);
 
