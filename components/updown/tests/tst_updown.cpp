@@ -386,5 +386,61 @@ void UpDownTest::repaintedWhenItsLookChanges()
     QTRY_VERIFY(counter.paints > 0);
 }
 
+// What a screen reader on the accessibility bus is told (tst_updown_spoken).
+class UpDownSpokenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void valueChangesTold_data();
+    void valueChangesTold();
+};
+
+namespace {
+
+QList<int> toldValues;  // of the value changes a screen reader is told of
+
+void listen(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        toldValues << static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
+}
+
+} // namespace
+
+void UpDownSpokenTest::valueChangesTold_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QList<int>>("told");
+    QTest::newRow("Value moved") << QByteArray("Value") << 4 << QList<int>{4};
+    QTest::newRow("Value as it is") << QByteArray("Value") << 3 << QList<int>{};
+    QTest::newRow("Value past Max, brought to it") << QByteArray("Value") << 12 << QList<int>{7};
+    QTest::newRow("Max below the value moves it") << QByteArray("Max") << 2 << QList<int>{2};
+    QTest::newRow("Max above the value") << QByteArray("Max") << 9 << QList<int>{};
+    QTest::newRow("Min above the value moves it") << QByteArray("Min") << 5 << QList<int>{5};
+}
+
+// A value that code moves is told once, with the value it came to; one left as it was is
+// not told.
+void UpDownSpokenTest::valueChangesTold()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, set);
+    QFETCH(QList<int>, told);
+    // The bridge comes up once it reaches the accessibility bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    rt::UpDown spin(nullptr);
+    spin.setMax(7);
+    spin.setValue(3);
+    toldValues.clear();
+    QAccessible::installUpdateHandler(listen);
+    spin.setProperty(property.constData(), set);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(toldValues, told);
+}
+
+#ifdef SCREEN_READER
+QTEST_MAIN(UpDownSpokenTest)
+#else
 QTEST_MAIN(UpDownTest)
+#endif
 #include "tst_updown.moc"
