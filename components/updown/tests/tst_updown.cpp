@@ -27,6 +27,7 @@ private slots:
     void pressEndsWithoutItsRelease();
     void screenReaderView();
     void arrowsPointTheirWay();
+    void arrowsInItsOwnColours();
     void repaintedWhenItsLookChanges_data();
     void repaintedWhenItsLookChanges();
 };
@@ -339,6 +340,23 @@ void UpDownTest::arrowsPointTheirWay()
     const QList<int> down = widths(QRect(0, 25, 32, 25));
     QVERIFY2(up.size() >= 2 && up.first() < up.last(), qPrintable(u"up %1"_qs.arg(up.size())));
     QVERIFY2(down.size() >= 2 && down.first() > down.last(), qPrintable(u"down %1"_qs.arg(down.size())));
+}
+
+// The arrows are buttons in the control's palette, as a program or the desktop sets it.
+void UpDownTest::arrowsInItsOwnColours()
+{
+    rt::UpDown spin(nullptr);
+    spin.resize(32, 50);
+    spin.setMax(10);
+    spin.setValue(5);
+    QPalette red = spin.palette();
+    red.setColor(QPalette::Button, QColor(200, 0, 0));
+    spin.setPalette(red);
+    const QImage image = spin.grab().toImage();
+    for (const QPoint at : {QPoint(5, 12), QPoint(5, 37)}) {
+        const QRgb pixel = image.pixel(at);
+        QVERIFY2(qRed(pixel) > 2 * qGreen(pixel) + 40, qPrintable(QColor(pixel).name()));
+    }
 }
 
 namespace {
