@@ -30,6 +30,8 @@ private slots:
     void arrowsInItsOwnColours();
     void repaintedWhenItsLookChanges_data();
     void repaintedWhenItsLookChanges();
+    void otherButtonsGoOnToTheContainer_data();
+    void otherButtonsGoOnToTheContainer();
 };
 
 using Steps = QList<int>;  // +1 up, -1 down
@@ -372,16 +374,20 @@ struct PaintCounter : QObject {
 
 } // namespace
 
+enum class LookChange { Release, FocusOut, PressAtAnEnd };
+Q_DECLARE_METATYPE(LookChange)
+
 void UpDownTest::repaintedWhenItsLookChanges_data()
 {
-    QTest::addColumn<bool>("release");
-    QTest::newRow("the pressed arrow comes back up on release") << true;
-    QTest::newRow("the focus frame goes with the focus") << false;
+    QTest::addColumn<LookChange>("change");
+    QTest::newRow("the pressed arrow comes back up on release") << LookChange::Release;
+    QTest::newRow("the focus frame goes with the focus") << LookChange::FocusOut;
+    QTest::newRow("the arrow pressed at an end goes down, the value staying") << LookChange::PressAtAnEnd;
 }
 
 void UpDownTest::repaintedWhenItsLookChanges()
 {
-    QFETCH(bool, release);
+    QFETCH(LookChange, change);
     SpinWindow held;
     QLineEdit field(&held.window);
     field.setGeometry(40, 10, 60, 25);
@@ -389,7 +395,9 @@ void UpDownTest::repaintedWhenItsLookChanges()
     QVERIFY(QTest::qWaitForWindowActive(&held.window));
     QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
     held.spin.setFocus();
-    if (release)
+    if (change == LookChange::PressAtAnEnd)
+        held.spin.setValue(100);
+    if (change == LookChange::Release)
         QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
     PaintCounter counter;
     held.spin.installEventFilter(&counter);
@@ -397,11 +405,52 @@ void UpDownTest::repaintedWhenItsLookChanges()
     counter.paints = 0;
     QTest::qWait(20);
     QCOMPARE(counter.paints, 0);
-    if (release)
+    switch (change) {
+    case LookChange::Release:
         QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
-    else
+        break;
+    case LookChange::FocusOut:
         field.setFocus();
+        break;
+    case LookChange::PressAtAnEnd:
+        QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+        break;
+    }
     QTRY_VERIFY(counter.paints > 0);
+    if (change == LookChange::PressAtAnEnd) {
+        QCOMPARE(held.spin.Value(), 100);
+        QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    }
+}
+
+// The buttons the control has no use for go on to its container, pressed and released.
+void UpDownTest::otherButtonsGoOnToTheContainer_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("right button") << int(Qt::RightButton);
+    QTest::newRow("middle button") << int(Qt::MiddleButton);
+}
+
+void UpDownTest::otherButtonsGoOnToTheContainer()
+{
+    QFETCH(int, button);
+    struct Container : QWidget {
+        QList<QEvent::Type> seen;
+        void mousePressEvent(QMouseEvent*) override { seen << QEvent::MouseButtonPress; }
+        void mouseReleaseEvent(QMouseEvent*) override { seen << QEvent::MouseButtonRelease; }
+    } container;
+    container.resize(60, 60);
+    rt::UpDown spin(&container);
+    spin.setGeometry(10, 10, 16, 25);
+    spin.setMax(10);
+    spin.setValue(5);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+    QTest::mouseClick(&spin, Qt::MouseButton(button), {}, QPoint(8, 4));
+    QCOMPARE(container.seen, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+    QCOMPARE(spin.Value(), 5);
+    QCOMPARE(change.count(), 0);
 }
 
 // What a screen reader on the accessibility bus is told (tst_updown_spoken).
