@@ -18,6 +18,8 @@ private slots:
     void valueFromCodeIsClamped_data();
     void valueFromCodeIsClamped();
     void userInput();
+    void wheelStepsByNotches_data();
+    void wheelStepsByNotches();
     void heldArrowRepeats();
     void heldArrowWaitsAsTheStyleSays();
     void heldKeyStepsAtTheStyleRate();
@@ -130,6 +132,34 @@ void UpDownTest::userInput()
     QApplication::sendEvent(&spin, &notch);
     QCOMPARE(spin.Value(), 2);
     QCOMPARE(change.count(), 6);
+}
+
+void UpDownTest::wheelStepsByNotches_data()
+{
+    QTest::addColumn<QList<int>>("deltas");  // eighths of a degree, one a wheel event
+    QTest::addColumn<int>("value");           // from 5
+    QTest::newRow("two notches up") << QList<int>{120, 120} << 7;
+    QTest::newRow("two notches down") << QList<int>{-120, -120} << 3;
+    QTest::newRow("a notch up and one back") << QList<int>{120, -120} << 5;
+    QTest::newRow("a touchpad's quarters of a notch") << QList<int>{30, 30, 30, 30, 30} << 6;
+    QTest::newRow("half a notch each way") << QList<int>{60, -60, 60} << 5;
+    QTest::newRow("three notches in one event") << QList<int>{-360} << 2;
+}
+
+void UpDownTest::wheelStepsByNotches()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, value);
+    rt::UpDown spin(nullptr);
+    spin.resize(16, 25);
+    spin.setMax(10);
+    spin.setValue(5);
+    for (int delta : deltas) {
+        QWheelEvent wheel(QPointF(8, 12), spin.mapToGlobal(QPointF(8, 12)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&spin, &wheel);
+    }
+    QCOMPARE(spin.Value(), value);
 }
 
 namespace {
