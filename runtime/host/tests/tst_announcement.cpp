@@ -146,6 +146,17 @@ private slots:
         QCOMPARE(heard[0].name, u"1125,51. 2,92%"_s);
     }
 
+    // A window closed before the event loop turns takes its announcements with it.
+    void closedWindowSaysNothing()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
+        auto* window = new QWidget;
+        rt::announce(new QLineEdit(window), u"1125,51"_s);
+        delete window;
+        QVERIFY(spokenSoFar());
+        QVERIFY(heard.isEmpty());
+    }
+
     void resultFieldsHeard_data()
     {
         QTest::addColumn<Writer>("writer");
