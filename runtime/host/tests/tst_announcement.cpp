@@ -124,6 +124,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, waitBoundMs);
         QCOMPARE(heard[0].type, QAccessible::ObjectShow);
         QCOMPARE(heard[0].name, u"1800,00"_s);
+        QVERIFY(!heard[0].invisible);  // shown as it appears
         QCOMPARE(heard[0].parent, &window);
         QCOMPARE(heard[1].type, QAccessible::ObjectHide);
         QVERIFY(heard[1].invisible);
