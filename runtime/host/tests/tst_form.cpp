@@ -11,6 +11,7 @@
 #include "runtime/host/timer.h"
 #include "runtime/host/twips.h"
 #include "runtime/lib/error.h"
+#include "runtime/testing/desktoppalettes.h"
 #include "runtime/testing/scripteddialogs.h"
 
 #include <QFontInfo>
@@ -149,6 +150,8 @@ private slots:
     void formFontWhereFirstNeeded_data();
     void formFontWhereFirstNeeded();
     void timerFollowsEnabledAndInterval();
+    void textReadsOnBackColor_data();
+    void textReadsOnBackColor();
 };
 
 void FormTest::startOrder_data()
@@ -661,6 +664,40 @@ void FormTest::timerFollowsEnabledAndInterval()
     QVERIFY(!form.Timer1->isActive());
     form.Timer1->setInterval(50);
     QVERIFY2(form.Timer1->isActive(), "an interval again at the one it had");
+}
+
+void FormTest::textReadsOnBackColor_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");  // invalid: the desktop's own
+    QPalette light, dark;
+    for (const rt::testing::Look& look : rt::testing::looks()) {
+        if (look.name == "light"_L1)
+            light = look.palette;
+        if (look.name == "dark"_L1)
+            dark = look.palette;
+    }
+    QTest::newRow("light desktop, white field: its own text") << light << QColor(Qt::white) << QColor();
+    QTest::newRow("light desktop, black field: white") << light << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("dark desktop, white field: black") << dark << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark desktop, navy field: its own text") << dark << QColor(0, 0, 128) << QColor();
+}
+
+// A text box's BackColor keeps its text readable: the desktop's text colour where it reads
+// on it, else black or white, whichever reads better.
+void FormTest::textReadsOnBackColor()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    QWidget window;
+    window.setPalette(desktop);
+    rt::TextBox box(&window);
+    box.setBackColor(back);
+    QVERIFY(rt::testing::fieldHasColour(box, back));
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(box.palette().color(group, QPalette::Text), text.isValid() ? text : desktop.color(group, QPalette::Text));
 }
 
 QTEST_MAIN(FormTest)
