@@ -1,4 +1,5 @@
 #include "runtime/host/commandbutton.h"
+#include "runtime/host/contrast.h"
 #include "runtime/host/form.h"
 #include "runtime/host/formfont.h"
 #include "runtime/host/frame.h"
@@ -150,6 +151,8 @@ private slots:
     void formFontWhereFirstNeeded_data();
     void formFontWhereFirstNeeded();
     void timerFollowsEnabledAndInterval();
+    void leastChangeThatReads_data();
+    void leastChangeThatReads();
     void textReadsOnBackColor_data();
     void textReadsOnBackColor();
 };
@@ -664,6 +667,39 @@ void FormTest::timerFollowsEnabledAndInterval()
     QVERIFY(!form.Timer1->isActive());
     form.Timer1->setInterval(50);
     QVERIFY2(form.Timer1->isActive(), "an interval again at the one it had");
+}
+
+void FormTest::leastChangeThatReads_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<bool>("kept");  // the colour reads as it is
+    QTest::newRow("red on white, darkened") << QColor(Qt::red) << QColor(Qt::white) << 4.5 << false;
+    QTest::newRow("light grey on white, darkened") << QColor(0xaa, 0xaa, 0xaa) << QColor(Qt::white) << 3.0 << false;
+    QTest::newRow("dark blue on a dark window, lightened") << QColor(0, 0, 0x80) << QColor(49, 54, 59) << 4.5 << false;
+    QTest::newRow("black on white, kept") << QColor(Qt::black) << QColor(Qt::white) << 4.5 << true;
+    QTest::newRow("yellow on black, kept") << QColor(Qt::yellow) << QColor(Qt::black) << 4.5 << true;
+}
+
+// A colour that does not read on its background goes towards black or white, not much further
+// than it must (it rounds to 8-bit channels): a third of the change undone falls short.
+void FormTest::leastChangeThatReads()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(double, minimum);
+    QFETCH(bool, kept);
+    const QColor readable = rt::keepContrast(colour, background, minimum);
+    QVERIFY(rt::contrastRatio(readable, background) >= minimum);
+    if (kept) {
+        QCOMPARE(readable, colour);
+        return;
+    }
+    const auto back = [&](int channel, int from) { return channel + (from - channel) / 3; };
+    const QColor shorter(back(readable.red(), colour.red()), back(readable.green(), colour.green()),
+                         back(readable.blue(), colour.blue()));
+    QVERIFY2(rt::contrastRatio(shorter, background) < minimum, qPrintable(readable.name()));
 }
 
 void FormTest::textReadsOnBackColor_data()
