@@ -133,6 +133,8 @@ private slots:
     void optionValueFromCode();
     void runtimeErrorIsReported();
     void printKeepsLines();
+    void figuresReadBackAsSet_data();
+    void figuresReadBackAsSet();
     void shapeRejectsBadBounds_data();
     void shapeRejectsBadBounds();
     void printTabsLineUpNamedFormats();
@@ -330,6 +332,50 @@ void FormTest::runtimeErrorIsReported()
     form.log.clear();
     form.Command1->click();
     QCOMPARE(form.log, QStringList{u"Command1_Click"_s});
+}
+
+void FormTest::figuresReadBackAsSet_data()
+{
+    QTest::addColumn<bool>("line");  // else a shape
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");  // QVariant(): only the defaults read back
+    QTest::newRow("shape's defaults") << false << QByteArray() << QVariant();
+    QTest::newRow("line's defaults") << true << QByteArray() << QVariant();
+    for (const char* property : {"Left", "Top", "Width", "Height"})
+        QTest::addRow("shape's %s", property) << false << QByteArray(property) << QVariant(0.1);
+    QTest::newRow("shape's Shape") << false << QByteArray("Shape") << QVariant(3);
+    QTest::newRow("shape's BorderStyle") << false << QByteArray("BorderStyle") << QVariant(2);
+    QTest::newRow("shape's BorderWidth") << false << QByteArray("BorderWidth") << QVariant(3);
+    QTest::newRow("shape's Visible") << false << QByteArray("Visible") << QVariant(false);
+    for (const char* property : {"X1", "Y1", "X2", "Y2"})
+        QTest::addRow("line's %s", property) << true << QByteArray(property) << QVariant(0.1);
+    QTest::newRow("line's BorderWidth") << true << QByteArray("BorderWidth") << QVariant(3);
+    QTest::newRow("line's Visible") << true << QByteArray("Visible") << QVariant(false);
+}
+
+// Each property reads back as set, in single precision as the figures keep their places, and
+// the others as they were.
+void FormTest::figuresReadBackAsSet()
+{
+    QFETCH(bool, line);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    rt::Form form(4000, 3000);
+    QObject* figure = line ? static_cast<QObject*>(new rt::Line(&form, 100, 200, 300, 400))
+                           : new rt::Shape(&form, 100, 200, 300, 400);
+    QVariantMap expected = line ? QVariantMap{{u"X1"_s, 100.0}, {u"Y1"_s, 200.0}, {u"X2"_s, 300.0}, {u"Y2"_s, 400.0},
+                                              {u"BorderWidth"_s, 1}, {u"Visible"_s, true}}
+                                : QVariantMap{{u"Left"_s, 100.0}, {u"Top"_s, 200.0}, {u"Width"_s, 300.0},
+                                              {u"Height"_s, 400.0}, {u"Shape"_s, 0}, {u"BorderStyle"_s, 1},
+                                              {u"BorderWidth"_s, 1}, {u"Visible"_s, true}};
+    if (!property.isEmpty()) {
+        QVERIFY(figure->setProperty(property.constData(), value));
+        expected[QString::fromLatin1(property)] = value.metaType() == QMetaType::fromType<double>()
+                                                      ? QVariant(double(float(value.toDouble())))
+                                                      : value;
+    }
+    for (auto each = expected.cbegin(); each != expected.cend(); ++each)
+        QCOMPARE(figure->property(each.key().toLatin1().constData()), each.value());
 }
 
 void FormTest::shapeRejectsBadBounds_data()
