@@ -44,10 +44,11 @@ void altWith(QWidget* widget, QChar letter)
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter.toLower()), Qt::AltModifier);
 }
 
-// The text a widget draws, and the part of it underlined.
+// The text a widget draws, the part of it underlined, and the lines it takes.
 struct Drawn {
     QString text;
     QString underlined;
+    int lines = 0;
 };
 
 // A paint device that keeps the text items painted on it and nothing else.
@@ -84,8 +85,11 @@ private:
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
         {
+            if (drawn_->lines == 0 || at.y() != lastBaseline_)
+                ++drawn_->lines;
+            lastBaseline_ = at.y();
             drawn_->text += item.text();
             if (item.font().underline() || (item.renderFlags() & QTextItem::Underline))
                 drawn_->underlined += item.text();
@@ -94,6 +98,7 @@ private:
 
     private:
         Drawn* drawn_;
+        qreal lastBaseline_ = 0;
     };
     QSize size_;
     mutable Engine engine_{&drawn};
@@ -118,6 +123,8 @@ private slots:
     void labelAccelerator_data();
     void labelAccelerator();
     void acceleratorTakesNoRoom();
+    void captionsWrap_data();
+    void captionsWrap();
     void literalAmpersand_data();
     void literalAmpersand();
     void tabStopsAtSelectedOption_data();
@@ -398,6 +405,29 @@ void LabelsFocusTest::literalAmpersand()
     QCOMPARE(fired, accelerator);
     QCOMPARE(start->text(), u"Text1"_s);
     QCOMPARE(form.focusWidget(), start);
+}
+
+void LabelsFocusTest::captionsWrap_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::newRow("label") << false;
+    QTest::newRow("button") << true;
+}
+
+// A caption wider than its control goes on at blanks on the next lines, whole.
+void LabelsFocusTest::captionsWrap()
+{
+    QFETCH(bool, button);
+    LayoutForm form;
+    form.place<rt::TextBox>("Text1", nullptr, {2000, 0, 2000, 375}, 0);
+    const QRectF place(0, 0, 1200, 1200);
+    QWidget* control = button ? static_cast<QWidget*>(form.place<rt::CommandButton>("Command1", nullptr, place, 1))
+                              : form.place<rt::Label>("Label1", nullptr, place, 1);
+    control->setProperty("Caption", u"Дата начала расчётного периода"_s);
+    QVERIFY(form.open());
+    const Drawn drawn = drawnText(control);
+    QCOMPARE(drawn.text.simplified().remove(u' '), u"Датаначаларасчётногопериода"_s);
+    QVERIFY2(drawn.lines >= 3, qPrintable(QString::number(drawn.lines)));
 }
 
 // How the selection moves from Option1 to Option3.
