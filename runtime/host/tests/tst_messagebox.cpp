@@ -38,6 +38,13 @@ static bool shownWhole(const QMessageBox* box, QString* why)
             return *why = u"the view holds another text"_s, false;
         if (view->horizontalScrollBar()->maximum() > 0 || view->document()->size().width() > view->viewport()->width())
             return *why = u"the view's text is wider than the view"_s, false;
+        // It looks like the label it stands for: on the box's background, in its text colour,
+        // from its edge.
+        if (view->palette().color(QPalette::Base) != box->palette().color(QPalette::Window)
+            || view->palette().color(QPalette::Text) != box->palette().color(QPalette::WindowText))
+            return *why = u"the view is not in the box's colours"_s, false;
+        if (view->document()->documentMargin() != 0 || view->frameShape() != QFrame::NoFrame)
+            return *why = u"the view's text is inset from its edge"_s, false;
         return true;
     }
     const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
