@@ -98,6 +98,12 @@ private slots:
         QCOMPARE(start, 1);
         QCOMPARE(end, 4);
         QCOMPARE(reading->cursorPosition(), box.cursorPosition());
+        box.deselect();
+        QCOMPARE(reading->selectionCount(), 0);
+        start = end = -1;
+        reading->selection(0, &start, &end);
+        QCOMPARE(start, 0);  // no selection: an empty one at the start
+        QCOMPARE(end, 0);
         QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Value),
                  u"1800,00"_s);
     }
