@@ -135,6 +135,9 @@ private slots:
     void printKeepsLines();
     void figuresReadBackAsSet_data();
     void figuresReadBackAsSet();
+    void shapesAsDrawn_data();
+    void shapesAsDrawn();
+    void shapeRepaintsWhereItWasAndIs();
     void shapeRejectsBadBounds_data();
     void shapeRejectsBadBounds();
     void printTabsLineUpNamedFormats();
@@ -376,6 +379,77 @@ void FormTest::figuresReadBackAsSet()
     }
     for (auto each = expected.cbegin(); each != expected.cend(); ++each)
         QCOMPARE(figure->property(each.key().toLatin1().constData()), each.value());
+}
+
+namespace {
+
+// Where a picture differs from its top-left pixel.
+QRect inkBounds(const QImage& picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+void FormTest::shapesAsDrawn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRect>("drawn");  // in a place of 200 x 100 pixels at 20, 20
+    QTest::addColumn<bool>("roundCorners");
+    QTest::newRow("rectangle: the whole place") << int(rt::Shape::Rectangle) << QRect(20, 20, 200, 100) << false;
+    QTest::newRow("square: centred in it") << int(rt::Shape::Square) << QRect(70, 20, 100, 100) << false;
+    QTest::newRow("rounded rectangle") << int(rt::Shape::RoundedRectangle) << QRect(20, 20, 200, 100) << true;
+    QTest::newRow("rounded square: centred") << int(rt::Shape::RoundedSquare) << QRect(70, 20, 100, 100) << true;
+    QTest::newRow("circle: centred") << int(rt::Shape::Circle) << QRect(70, 20, 100, 100) << true;
+}
+
+void FormTest::shapesAsDrawn()
+{
+    QFETCH(int, kind);
+    QFETCH(QRect, drawn);
+    QFETCH(bool, roundCorners);
+    rt::Form form(4000, 3000);
+    rt::Shape shape(&form, 300, 300, 3000, 1500);
+    shape.setShape(kind);
+    shape.setBorderWidth(2);
+    const QImage picture = form.grab().toImage();
+    const QRect ink = inkBounds(picture);
+    QVERIFY2(std::abs(ink.left() - drawn.left()) <= 1 && std::abs(ink.top() - drawn.top()) <= 1
+                 && std::abs(ink.right() - drawn.right()) <= 1 && std::abs(ink.bottom() - drawn.bottom()) <= 1,
+             qPrintable(u"drawn at %1, %2, %3 x %4"_s.arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    const QPoint corner = drawn.topLeft() + QPoint(1, 1);
+    QCOMPARE(picture.pixel(corner) == picture.pixel(0, 0), roundCorners);
+}
+
+// A moved shape is painted away from where it was, border and all, and where it is now.
+void FormTest::shapeRepaintsWhereItWasAndIs()
+{
+    rt::Form form(4000, 3000);
+    rt::Shape shape(&form, 300, 300, 1500, 750);  // 100 x 50 pixels at 20, 20
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(drainPostedEvents());
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    form.installEventFilter(&painted);
+    shape.setLeft(1500);  // to 100 pixels
+    QTRY_VERIFY(!painted.region.isEmpty());
+    for (const QRect& figure : {QRect(20, 20, 100, 50), QRect(100, 20, 100, 50)})
+        QVERIFY((QRegion(figure.adjusted(-1, -1, 1, 1)) - painted.region).isEmpty());
 }
 
 void FormTest::shapeRejectsBadBounds_data()
