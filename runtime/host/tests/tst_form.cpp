@@ -126,6 +126,8 @@ private slots:
     void twipsGeometry();
     void firstFocusSkipsLabelsDisabledAndHidden();
     void tabFollowsTabIndex();
+    void oneDefaultAndOneCancel_data();
+    void oneDefaultAndOneCancel();
     void enterAndEscape_data();
     void enterAndEscape();
     void acceleratorWithAlt();
@@ -158,6 +160,7 @@ private slots:
     void timerFollowsEnabledAndInterval();
     void leastChangeThatReads_data();
     void leastChangeThatReads();
+    void disabledTextReads();
     void textReadsOnBackColor_data();
     void textReadsOnBackColor();
 };
@@ -249,6 +252,29 @@ void FormTest::tabFollowsTabIndex()
     }
     QCOMPARE(visited, (QStringList{u"Text2"_s, u"Text3"_s, u"Text1"_s, u"Option1"_s, u"Option3"_s,
                                    u"Command1"_s}));
+}
+
+void FormTest::oneDefaultAndOneCancel_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::newRow("Default") << QByteArray("Default");
+    QTest::newRow("Cancel") << QByteArray("Cancel");
+}
+
+// Setting Default (or Cancel) on one button clears it on every other button of the form,
+// inside its frames too.
+void FormTest::oneDefaultAndOneCancel()
+{
+    QFETCH(QByteArray, setting);
+    SampleForm form(false);
+    form.start();
+    auto* framed = new rt::CommandButton(form.Frame1);
+    QVERIFY(framed->setProperty(setting.constData(), true));
+    QVERIFY(!form.Command1->property(setting.constData()).toBool());
+    QVERIFY(!form.Command2->property(setting.constData()).toBool());
+    QVERIFY(form.Command2->setProperty(setting.constData(), true));
+    QVERIFY(!framed->property(setting.constData()).toBool());
+    QVERIFY(form.Command2->property(setting.constData()).toBool());
 }
 
 void FormTest::enterAndEscape_data()
@@ -532,6 +558,7 @@ void FormTest::printedLinesReadAsText()
         form.Print(line);
     QCOMPARE(text->text(0, text->characterCount()), u"General Number 1234,57\nFixed  1234,57\nLong Time 12:00:00"_s);
     QVERIFY(view->state().readOnly && view->state().multiLine);
+    QCOMPARE(text->cursorPosition(), 0);  // a reader starts at the first line
     int offset = 0;
     int lastTop = -1;
     for (const QString& line : lines) {
@@ -599,6 +626,9 @@ void FormTest::outerSizeReadsBackAsSet()
 {
     SampleForm form(false);
     form.start();
+    form.setWidth(6000);  // on its own
+    QCOMPARE(form.frameGeometry().width(), 400);
+    QCOMPARE(form.Width(), 6000.0);
     form.setWidth(7000);
     form.setHeight(3000);
     QCOMPARE(form.Width(), 7000.0);
@@ -820,6 +850,21 @@ void FormTest::leastChangeThatReads()
     const QColor shorter(back(readable.red(), colour.red()), back(readable.green(), colour.green()),
                          back(readable.blue(), colour.blue()));
     QVERIFY2(rt::contrastRatio(shorter, background) < minimum, qPrintable(readable.name()));
+}
+
+// A disabled text box still shows a result to read: its text keeps a contrast of 4.5 on its
+// field on every desktop, whatever faint grey the style gives disabled text.
+void FormTest::disabledTextReads()
+{
+    for (const rt::testing::Look& look : rt::testing::looks()) {
+        QWidget window;
+        window.setPalette(look.palette);
+        rt::TextBox box(&window);
+        box.setEnabled(false);
+        const double contrast = rt::contrastRatio(box.palette().color(QPalette::Disabled, QPalette::Text),
+                                                  box.palette().color(QPalette::Disabled, QPalette::Base));
+        QVERIFY2(contrast >= rt::TextContrast, qPrintable(u"%1: %2"_s.arg(QLatin1String(look.name)).arg(contrast)));
+    }
 }
 
 void FormTest::textReadsOnBackColor_data()
