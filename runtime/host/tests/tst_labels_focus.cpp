@@ -153,6 +153,8 @@ void LabelsFocusTest::fieldNamedByItsLabel_data()
         << Rects{{0, 960, 2655, 375}, {0, 1440, 2655, 375}} << false << field << QString() << u"L0"_s;
     QTest::newRow("a label on the right names nothing")
         << Rects{{4500, 1080, 1000, 375}} << false << field << QString() << QString();
+    QTest::newRow("a label reaching a pixel into the field names nothing")
+        << Rects{{0, 1080, 2775, 375}} << false << field << QString() << QString();
     QTest::newRow("a label below names nothing")
         << Rects{{2760, 1600, 1575, 375}} << false << field << QString() << QString();
     QTest::newRow("a label in another container names nothing")
@@ -265,9 +267,13 @@ void LabelsFocusTest::nameFollowsTheCaption()
 void LabelsFocusTest::labelAccelerator_data()
 {
     QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<int>("labelTab");  // -1: outside the tab order
+    QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("to the next control in tab order") << true << u"Text2"_s;
-    QTest::newRow("past one that cannot take the focus") << false << u"Command1"_s;
+    QTest::newRow("to the next control in tab order") << true << 1 << u"Text1"_s << u"Text2"_s;
+    QTest::newRow("past one that cannot take the focus") << false << 1 << u"Text1"_s << u"Command1"_s;
+    QTest::newRow("a label outside the tab order: to the first control")
+        << true << -1 << u"Command1"_s << u"Text1"_s;
 }
 
 // The label's accelerator goes by tab order, not by where the label stands: here the label
@@ -275,16 +281,19 @@ void LabelsFocusTest::labelAccelerator_data()
 void LabelsFocusTest::labelAccelerator()
 {
     QFETCH(bool, nextEnabled);
+    QFETCH(int, labelTab);
+    QFETCH(QString, from);
     QFETCH(QString, focused);
     LayoutForm form;
     form.place<rt::TextBox>("Text1", nullptr, {2100, 0, 2000, 375}, 0);
-    auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, 1);
+    auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, labelTab);
     auto* next = form.place<rt::TextBox>("Text2", nullptr, {2100, 600, 2000, 375}, 2);
     form.place<rt::CommandButton>("Command1", nullptr, {2100, 1200, 2000, 375}, 3);
     label->setCaption(u"&Имя"_s);
     next->setEnabled(nextEnabled);
     QVERIFY(form.open());
     QCOMPARE(form.focusWidget()->objectName(), u"Text1"_s);
+    form.findChild<QWidget*>(from)->setFocus();
     altWith(form.focusWidget(), u'И');
     QCOMPARE(form.focusWidget()->objectName(), focused);
     QCOMPARE(form.findChild<QLineEdit*>(u"Text1"_s)->text(), u"Text1"_s);
