@@ -145,6 +145,8 @@ private slots:
     void printTabsLineUpNamedFormats();
     void printedLinesReadAsText();
     void scaleMapsTheClientArea();
+    void scaleRejectsBadCorners_data();
+    void scaleRejectsBadCorners();
     void scaledFiguresFollowTheClientArea();
     void outerSizeReadsBackAsSet();
     void outerHeightBeforeAndAfterShow_data();
@@ -602,6 +604,31 @@ void FormTest::scaleMapsTheClientArea()
     form.Line1->setX2(0.5);
     QCOMPARE(form.Line1->X2(), 0.5);
     QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, form.Scale(0, 0, 0, 1));
+}
+
+void FormTest::scaleRejectsBadCorners_data()
+{
+    QTest::addColumn<QList<double>>("corners");  // x1, y1, x2, y2
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    QTest::newRow("x1 infinite") << QList<double>{-infinity, 0, 1, 1};
+    QTest::newRow("y1 not a number") << QList<double>{0, nan, 1, 1};
+    QTest::newRow("x2 not a number") << QList<double>{0, 0, nan, 1};
+    QTest::newRow("y2 infinite") << QList<double>{0, 0, 1, infinity};
+    QTest::newRow("no width") << QList<double>{1, 0, 1, 1};
+    QTest::newRow("no height") << QList<double>{0, 1, 1, 1};
+}
+
+// Corners that make no area raise an error and leave the units as they were.
+void FormTest::scaleRejectsBadCorners()
+{
+    QFETCH(QList<double>, corners);
+    SampleForm form(false);
+    form.start();
+    const double x2 = form.Line1->X2();
+    QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, form.Scale(corners[0], corners[1], corners[2], corners[3]));
+    QCOMPARE(form.Line1->X2(), x2);
+    QCOMPARE(form.scale().toTwips(QPointF(1500, 0)).x(), 1500.0);
 }
 
 void FormTest::scaledFiguresFollowTheClientArea()
