@@ -143,6 +143,7 @@ private slots:
     void shapeRejectsBadBounds_data();
     void shapeRejectsBadBounds();
     void printTabsLineUpNamedFormats();
+    void tabStopsFollowTheFont();
     void printedLinesReadAsText();
     void scaleMapsTheClientArea();
     void scaleRejectsBadCorners_data();
@@ -589,6 +590,20 @@ void FormTest::printTabsLineUpNamedFormats()
     const double column = rt::layoutPrintedLine(lines.first(), 0, metrics, form.tabStopWidth()).last().x;
     for (const QString& line : lines)
         QCOMPARE(rt::layoutPrintedLine(line, 0, metrics, form.tabStopWidth()).last().x, column);
+}
+
+// The tab stops are measured in the form's font, again when it changes.
+void FormTest::tabStopsFollowTheFont()
+{
+    SampleForm form(false);
+    form.start();
+    form.Print(u"Fixed\t1"_s);
+    const double before = form.tabStopWidth();
+    QFont larger = form.font();
+    larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() * 2 : 20);
+    form.setFont(larger);
+    QCOMPARE(form.tabStopWidth(), rt::tabStopWidth(QFontMetricsF(larger)));
+    QVERIFY(form.tabStopWidth() > before);
 }
 
 void FormTest::scaleMapsTheClientArea()
