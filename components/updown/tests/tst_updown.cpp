@@ -17,6 +17,7 @@ private slots:
     void steps();
     void valueFromCodeIsClamped_data();
     void valueFromCodeIsClamped();
+    void rangeFromCodeBringsTheValue();
     void userInput();
     void wheelStepsByNotches_data();
     void wheelStepsByNotches();
@@ -106,6 +107,23 @@ void UpDownTest::valueFromCodeIsClamped()
     spin.setProperty("Max", max);
     spin.setProperty("Value", value);
     QCOMPARE(spin.property("Value").toInt(), expected);
+    QCOMPARE(change.count(), 0);
+}
+
+// A range set after the value brings the value into it, raising no Change.
+void UpDownTest::rangeFromCodeBringsTheValue()
+{
+    rt::UpDown spin(nullptr);
+    spin.setMax(10);
+    spin.setValue(3);
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+    spin.setMin(5);
+    QCOMPARE(spin.Value(), 5);
+    spin.setMax(4);  // Min above Max: within both
+    QCOMPARE(spin.Value(), 5);
+    spin.setMin(0);
+    spin.setMax(2);
+    QCOMPARE(spin.Value(), 2);
     QCOMPARE(change.count(), 0);
 }
 
