@@ -1,7 +1,10 @@
 #include "runtime/host/textboxaccessible.h"
 
+#include "runtime/host/labelpairing.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -41,7 +44,14 @@ public:
     {
         if (type == QAccessible::Value)
             return box()->text();
-        return QAccessibleWidget::text(type);
+        QString text = QAccessibleWidget::text(type);
+        // Qt names a field by the label whose buddy it is; a label above two fields is the
+        // buddy of one and describes both.
+        if (type == QAccessible::Name && text.isEmpty()) {
+            if (const QLabel* label = describingLabel(box()))
+                text = withoutAccelerator(label->text());
+        }
+        return text;
     }
 
     // The text interface. Offsets count UTF-16 units, as the field's own do.
@@ -123,14 +133,17 @@ public:
     }
 
 private:
+    // Where the field draws its text: QLineEdit keeps a margin of 2 pixels on each side
+    // inside its contents and text margins.
     QRect textArea() const
     {
+        constexpr int lineEditMargin = 2;
         QStyleOptionFrame option;
         option.initFrom(box());
         option.lineWidth = box()->hasFrame() ? box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box()) : 0;
         const QRect contents = box()->style()->subElementRect(QStyle::SE_LineEditContents, &option, box());
         const QMargins margins = box()->textMargins();
-        return contents.marginsRemoved(margins);
+        return contents.marginsRemoved(margins).adjusted(lineEditMargin, 0, -lineEditMargin, 0);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "runtime/lib/error.h"
 #include "runtime/testing/desktoppalettes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +19,7 @@ using Keys = QList<int>;
 class CalendarTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -43,6 +45,8 @@ private slots:
     void compactLookIsLegible();
     void yearByKeyboard_data();
     void yearByKeyboard();
+    void typedTextOpensNothing();
+    void selectedDayToAScreenReader();
     void textsReadOnEveryLook_data();
     void textsReadOnEveryLook();
 
@@ -53,6 +57,17 @@ private:
     std::unique_ptr<rt::Form> form;
     rt::Calendar* calendar = nullptr;
 };
+
+// A calendar made before any form: its page is still the runtime's table of days to a
+// screen reader, six weeks of seven days without the row of weekday names.
+void CalendarTest::initTestCase()
+{
+    rt::Calendar alone(nullptr);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(calendartest::page(&alone));
+    QVERIFY(view && view->tableInterface());
+    QCOMPARE(view->tableInterface()->rowCount(), 6);
+    QCOMPARE(view->tableInterface()->columnCount(), 7);
+}
 
 void CalendarTest::init()
 {
@@ -112,6 +127,12 @@ void CalendarTest::nullValueLeavesNoDate()
     QVERIFY(calendartest::page(calendar)->selectionModel()->selectedIndexes().isEmpty());
     QVERIFY(calendar->property("Value").isNull());
 
+    calendar->setProperty("Value", QDate(2024, 12, 21));
+    QCOMPARE(calendar->property("Value").toDate(), QDate(2024, 12, 21));
+    QCOMPARE(calendartest::page(calendar)->selectionModel()->selectedIndexes().size(), 1);
+
+    // The day the page still has selected, given again, is its date again.
+    calendar->setProperty("Value", QVariant());
     calendar->setProperty("Value", QDate(2024, 12, 21));
     QCOMPARE(calendar->property("Value").toDate(), QDate(2024, 12, 21));
     QCOMPARE(calendartest::page(calendar)->selectionModel()->selectedIndexes().size(), 1);
@@ -432,6 +453,54 @@ void CalendarTest::yearByKeyboard()
     QCOMPARE(calendar->yearShown(), to.year());
     QCOMPARE(calendar->monthShown(), to.month());
     QCOMPARE(click.size(), 0);
+}
+
+// The page offers no date typed as text: other printable keys open no editor over it.
+void CalendarTest::typedTextOpensNothing()
+{
+    QWidget* page = calendartest::page(calendar);
+    page->setFocus();
+    const auto shown = [this] {
+        QStringList names;
+        for (const QWidget* each : calendar->findChildren<QWidget*>())
+            names << (each->isVisible() ? each->metaObject()->className() + u' ' + each->objectName() : QString());
+        return names;
+    };
+    const QStringList before = shown();
+    for (Qt::Key key : {Qt::Key_Period, Qt::Key_A, Qt::Key_Slash})
+        QTest::keyClick(page, key);
+    QCOMPARE(shown(), before);
+    QCOMPARE(QApplication::focusWidget(), page);
+    QCOMPARE(calendar->property("Value").toDate(), QDate(1960, 5, 17));
+}
+
+// One day is selected, the one held; never a whole week or weekday, which a screen reader
+// would read as a selected row or column.
+void CalendarTest::selectedDayToAScreenReader()
+{
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(calendartest::page(calendar));
+    QAccessibleTableInterface* table = view->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->selectedCellCount(), 1);
+    QCOMPARE(table->selectedCells().first()->text(QAccessible::Name),
+             QLocale().toString(QDate(1960, 5, 17), QLocale::LongFormat));
+    QCOMPARE(table->selectedColumnCount(), 0);
+    QCOMPARE(table->selectedRowCount(), 0);
+    QVERIFY(table->selectedColumns().isEmpty());
+    QVERIFY(table->selectedRows().isEmpty());
+    QVERIFY(!table->selectRow(2));
+    QVERIFY(!table->selectColumn(2));
+    QCOMPARE(table->selectedCellCount(), 1);
+    QCOMPARE(calendar->property("Value").toDate(), QDate(1960, 5, 17));
+
+    calendar->setProperty("Value", QVariant());
+    QCOMPARE(table->selectedCellCount(), 0);
+
+    // The places of the page's hidden headers, numbered as its focus events count, are
+    // children no screen reader shows; the days are shown.
+    for (int slot : {0, 1, 8})
+        QVERIFY2(view->child(slot)->state().invisible, qPrintable(QString::number(slot)));
+    QVERIFY(!table->cellAt(2, 3)->state().invisible);
 }
 
 namespace {

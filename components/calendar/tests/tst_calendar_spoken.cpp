@@ -82,6 +82,15 @@ private slots:
         QCOMPARE(day->text(QAccessible::Description), QString());
     }
 
+    // A page the focus only passes through says no day.
+    void dayUnsaidWhenTheFocusMovesOn()
+    {
+        calendartest::page(calendar)->setFocus(Qt::TabFocusReason);
+        other->setFocus(Qt::TabFocusReason);
+        QTest::qWait(50);
+        QVERIFY(focused.isEmpty());
+    }
+
     void monthSaidWhenTheKeysTurnThePage_data()
     {
         QTest::addColumn<int>("key");

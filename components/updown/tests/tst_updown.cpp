@@ -19,7 +19,10 @@ private slots:
     void steps();
     void valueFromCodeIsClamped_data();
     void valueFromCodeIsClamped();
+    void rangeFromCodeBringsTheValue();
     void userInput();
+    void wheelStepsByNotches_data();
+    void wheelStepsByNotches();
     void heldArrowRepeats();
     void heldArrowWaitsAsTheStyleSays();
     void heldKeyStepsAtTheStyleRate();
@@ -32,8 +35,11 @@ private slots:
     void arrowGreyedAtItsEnd_data();
     void arrowGreyedAtItsEnd();
     void pressedArrowSunken();
+    void arrowsInItsOwnColours();
     void repaintedWhenItsLookChanges_data();
     void repaintedWhenItsLookChanges();
+    void otherButtonsGoOnToTheContainer_data();
+    void otherButtonsGoOnToTheContainer();
 };
 
 using Steps = QList<int>;  // +1 up, -1 down
@@ -109,6 +115,23 @@ void UpDownTest::valueFromCodeIsClamped()
     QCOMPARE(change.count(), 0);
 }
 
+// A range set after the value brings the value into it, raising no Change.
+void UpDownTest::rangeFromCodeBringsTheValue()
+{
+    rt::UpDown spin(nullptr);
+    spin.setMax(10);
+    spin.setValue(3);
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+    spin.setMin(5);
+    QCOMPARE(spin.Value(), 5);
+    spin.setMax(4);  // Min above Max: within both
+    QCOMPARE(spin.Value(), 5);
+    spin.setMin(0);
+    spin.setMax(2);
+    QCOMPARE(spin.Value(), 2);
+    QCOMPARE(change.count(), 0);
+}
+
 void UpDownTest::userInput()
 {
     rt::UpDown spin(nullptr);
@@ -132,6 +155,34 @@ void UpDownTest::userInput()
     QApplication::sendEvent(&spin, &notch);
     QCOMPARE(spin.Value(), 2);
     QCOMPARE(change.count(), 6);
+}
+
+void UpDownTest::wheelStepsByNotches_data()
+{
+    QTest::addColumn<QList<int>>("deltas");  // eighths of a degree, one a wheel event
+    QTest::addColumn<int>("value");           // from 5
+    QTest::newRow("two notches up") << QList<int>{120, 120} << 7;
+    QTest::newRow("two notches down") << QList<int>{-120, -120} << 3;
+    QTest::newRow("a notch up and one back") << QList<int>{120, -120} << 5;
+    QTest::newRow("a touchpad's quarters of a notch") << QList<int>{30, 30, 30, 30, 30} << 6;
+    QTest::newRow("half a notch each way") << QList<int>{60, -60, 60} << 5;
+    QTest::newRow("three notches in one event") << QList<int>{-360} << 2;
+}
+
+void UpDownTest::wheelStepsByNotches()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, value);
+    rt::UpDown spin(nullptr);
+    spin.resize(16, 25);
+    spin.setMax(10);
+    spin.setValue(5);
+    for (int delta : deltas) {
+        QWheelEvent wheel(QPointF(8, 12), spin.mapToGlobal(QPointF(8, 12)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&spin, &wheel);
+    }
+    QCOMPARE(spin.Value(), value);
 }
 
 namespace {
@@ -429,6 +480,23 @@ void UpDownTest::pressedArrowSunken()
     QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
 }
 
+// The arrows are buttons in the control's palette, as a program or the desktop sets it.
+void UpDownTest::arrowsInItsOwnColours()
+{
+    rt::UpDown spin(nullptr);
+    spin.resize(32, 50);
+    spin.setMax(10);
+    spin.setValue(5);
+    QPalette red = spin.palette();
+    red.setColor(QPalette::Button, QColor(200, 0, 0));
+    spin.setPalette(red);
+    const QImage image = spin.grab().toImage();
+    for (const QPoint at : {QPoint(5, 12), QPoint(5, 37)}) {
+        const QRgb pixel = image.pixel(at);
+        QVERIFY2(qRed(pixel) > 2 * qGreen(pixel) + 40, qPrintable(QColor(pixel).name()));
+    }
+}
+
 namespace {
 
 struct PaintCounter : QObject {
@@ -442,16 +510,20 @@ struct PaintCounter : QObject {
 
 } // namespace
 
+enum class LookChange { Release, FocusOut, PressAtAnEnd };
+Q_DECLARE_METATYPE(LookChange)
+
 void UpDownTest::repaintedWhenItsLookChanges_data()
 {
-    QTest::addColumn<bool>("release");
-    QTest::newRow("the pressed arrow comes back up on release") << true;
-    QTest::newRow("the focus frame goes with the focus") << false;
+    QTest::addColumn<LookChange>("change");
+    QTest::newRow("the pressed arrow comes back up on release") << LookChange::Release;
+    QTest::newRow("the focus frame goes with the focus") << LookChange::FocusOut;
+    QTest::newRow("the arrow pressed at an end goes down, the value staying") << LookChange::PressAtAnEnd;
 }
 
 void UpDownTest::repaintedWhenItsLookChanges()
 {
-    QFETCH(bool, release);
+    QFETCH(LookChange, change);
     SpinWindow held;
     QLineEdit field(&held.window);
     field.setGeometry(40, 10, 60, 25);
@@ -459,7 +531,9 @@ void UpDownTest::repaintedWhenItsLookChanges()
     QVERIFY(QTest::qWaitForWindowActive(&held.window));
     QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
     held.spin.setFocus();
-    if (release)
+    if (change == LookChange::PressAtAnEnd)
+        held.spin.setValue(100);
+    if (change == LookChange::Release)
         QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
     PaintCounter counter;
     held.spin.installEventFilter(&counter);
@@ -467,12 +541,109 @@ void UpDownTest::repaintedWhenItsLookChanges()
     counter.paints = 0;
     QTest::qWait(20);
     QCOMPARE(counter.paints, 0);
-    if (release)
+    switch (change) {
+    case LookChange::Release:
         QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
-    else
+        break;
+    case LookChange::FocusOut:
         field.setFocus();
+        break;
+    case LookChange::PressAtAnEnd:
+        QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
+        break;
+    }
     QTRY_VERIFY(counter.paints > 0);
+    if (change == LookChange::PressAtAnEnd) {
+        QCOMPARE(held.spin.Value(), 100);
+        QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+    }
 }
 
+// The buttons the control has no use for go on to its container, pressed and released.
+void UpDownTest::otherButtonsGoOnToTheContainer_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("right button") << int(Qt::RightButton);
+    QTest::newRow("middle button") << int(Qt::MiddleButton);
+}
+
+void UpDownTest::otherButtonsGoOnToTheContainer()
+{
+    QFETCH(int, button);
+    struct Container : QWidget {
+        QList<QEvent::Type> seen;
+        void mousePressEvent(QMouseEvent*) override { seen << QEvent::MouseButtonPress; }
+        void mouseReleaseEvent(QMouseEvent*) override { seen << QEvent::MouseButtonRelease; }
+    } container;
+    container.resize(60, 60);
+    rt::UpDown spin(&container);
+    spin.setGeometry(10, 10, 16, 25);
+    spin.setMax(10);
+    spin.setValue(5);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    QSignalSpy change(&spin, &rt::UpDown::Change);
+    QTest::mouseClick(&spin, Qt::MouseButton(button), {}, QPoint(8, 4));
+    QCOMPARE(container.seen, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+    QCOMPARE(spin.Value(), 5);
+    QCOMPARE(change.count(), 0);
+}
+
+// What a screen reader on the accessibility bus is told (tst_updown_spoken).
+class UpDownSpokenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void valueChangesTold_data();
+    void valueChangesTold();
+};
+
+namespace {
+
+QList<int> toldValues;  // of the value changes a screen reader is told of
+
+void listen(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        toldValues << static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
+}
+
+} // namespace
+
+void UpDownSpokenTest::valueChangesTold_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QList<int>>("told");
+    QTest::newRow("Value moved") << QByteArray("Value") << 4 << QList<int>{4};
+    QTest::newRow("Value as it is") << QByteArray("Value") << 3 << QList<int>{};
+    QTest::newRow("Value past Max, brought to it") << QByteArray("Value") << 12 << QList<int>{7};
+    QTest::newRow("Max below the value moves it") << QByteArray("Max") << 2 << QList<int>{2};
+    QTest::newRow("Max above the value") << QByteArray("Max") << 9 << QList<int>{};
+    QTest::newRow("Min above the value moves it") << QByteArray("Min") << 5 << QList<int>{5};
+}
+
+// A value that code moves is told once, with the value it came to; one left as it was is
+// not told.
+void UpDownSpokenTest::valueChangesTold()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, set);
+    QFETCH(QList<int>, told);
+    // The bridge comes up once it reaches the accessibility bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    rt::UpDown spin(nullptr);
+    spin.setMax(7);
+    spin.setValue(3);
+    toldValues.clear();
+    QAccessible::installUpdateHandler(listen);
+    spin.setProperty(property.constData(), set);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(toldValues, told);
+}
+
+#ifdef SCREEN_READER
+QTEST_MAIN(UpDownSpokenTest)
+#else
 QTEST_MAIN(UpDownTest)
+#endif
 #include "tst_updown.moc"

@@ -124,6 +124,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, waitBoundMs);
         QCOMPARE(heard[0].type, QAccessible::ObjectShow);
         QCOMPARE(heard[0].name, u"1800,00"_s);
+        QVERIFY(!heard[0].invisible);  // shown as it appears
         QCOMPARE(heard[0].parent, &window);
         QCOMPARE(heard[1].type, QAccessible::ObjectHide);
         QVERIFY(heard[1].invisible);
@@ -144,6 +145,17 @@ private slots:
         rt::announce(second, u"2,92%"_s);
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, waitBoundMs);
         QCOMPARE(heard[0].name, u"1125,51. 2,92%"_s);
+    }
+
+    // A window closed before the event loop turns takes its announcements with it.
+    void closedWindowSaysNothing()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitBoundMs);
+        auto* window = new QWidget;
+        rt::announce(new QLineEdit(window), u"1125,51"_s);
+        delete window;
+        QVERIFY(spokenSoFar());
+        QVERIFY(heard.isEmpty());
     }
 
     void resultFieldsHeard_data()

@@ -1,4 +1,5 @@
 #include "runtime/host/commandbutton.h"
+#include "runtime/host/contrast.h"
 #include "runtime/host/form.h"
 #include "runtime/host/formfont.h"
 #include "runtime/host/frame.h"
@@ -11,6 +12,7 @@
 #include "runtime/host/timer.h"
 #include "runtime/host/twips.h"
 #include "runtime/lib/error.h"
+#include "runtime/testing/desktoppalettes.h"
 #include "runtime/testing/scripteddialogs.h"
 
 #include <QFontInfo>
@@ -124,6 +126,8 @@ private slots:
     void twipsGeometry();
     void firstFocusSkipsLabelsDisabledAndHidden();
     void tabFollowsTabIndex();
+    void oneDefaultAndOneCancel_data();
+    void oneDefaultAndOneCancel();
     void enterAndEscape_data();
     void enterAndEscape();
     void acceleratorWithAlt();
@@ -131,13 +135,23 @@ private slots:
     void optionValueFromCode();
     void runtimeErrorIsReported();
     void printKeepsLines();
+    void figuresReadBackAsSet_data();
+    void figuresReadBackAsSet();
+    void shapesAsDrawn_data();
+    void shapesAsDrawn();
+    void shapeRepaintsWhereItWasAndIs();
     void shapeRejectsBadBounds_data();
     void shapeRejectsBadBounds();
     void printTabsLineUpNamedFormats();
+    void tabStopsFollowTheFont();
     void printedLinesReadAsText();
     void scaleMapsTheClientArea();
+    void scaleRejectsBadCorners_data();
+    void scaleRejectsBadCorners();
     void scaledFiguresFollowTheClientArea();
     void outerSizeReadsBackAsSet();
+    void outerHeightBeforeAndAfterShow_data();
+    void outerHeightBeforeAndAfterShow();
     void maximisedOnlyWithMaxButton_data();
     void maximisedOnlyWithMaxButton();
     void lineRepaintsOnlyOnChange();
@@ -147,6 +161,11 @@ private slots:
     void formFontWhereFirstNeeded_data();
     void formFontWhereFirstNeeded();
     void timerFollowsEnabledAndInterval();
+    void leastChangeThatReads_data();
+    void leastChangeThatReads();
+    void disabledTextReads();
+    void textReadsOnBackColor_data();
+    void textReadsOnBackColor();
 };
 
 void FormTest::startOrder_data()
@@ -238,6 +257,29 @@ void FormTest::tabFollowsTabIndex()
                                    u"Command1"_s}));
 }
 
+void FormTest::oneDefaultAndOneCancel_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::newRow("Default") << QByteArray("Default");
+    QTest::newRow("Cancel") << QByteArray("Cancel");
+}
+
+// Setting Default (or Cancel) on one button clears it on every other button of the form,
+// inside its frames too.
+void FormTest::oneDefaultAndOneCancel()
+{
+    QFETCH(QByteArray, setting);
+    SampleForm form(false);
+    form.start();
+    auto* framed = new rt::CommandButton(form.Frame1);
+    QVERIFY(framed->setProperty(setting.constData(), true));
+    QVERIFY(!form.Command1->property(setting.constData()).toBool());
+    QVERIFY(!form.Command2->property(setting.constData()).toBool());
+    QVERIFY(form.Command2->setProperty(setting.constData(), true));
+    QVERIFY(!framed->property(setting.constData()).toBool());
+    QVERIFY(form.Command2->property(setting.constData()).toBool());
+}
+
 void FormTest::enterAndEscape_data()
 {
     QTest::addColumn<QString>("focus");
@@ -324,6 +366,121 @@ void FormTest::runtimeErrorIsReported()
     QCOMPARE(form.log, QStringList{u"Command1_Click"_s});
 }
 
+void FormTest::figuresReadBackAsSet_data()
+{
+    QTest::addColumn<bool>("line");  // else a shape
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");  // QVariant(): only the defaults read back
+    QTest::newRow("shape's defaults") << false << QByteArray() << QVariant();
+    QTest::newRow("line's defaults") << true << QByteArray() << QVariant();
+    for (const char* property : {"Left", "Top", "Width", "Height"})
+        QTest::addRow("shape's %s", property) << false << QByteArray(property) << QVariant(0.1);
+    QTest::newRow("shape's Shape") << false << QByteArray("Shape") << QVariant(3);
+    QTest::newRow("shape's BorderStyle") << false << QByteArray("BorderStyle") << QVariant(2);
+    QTest::newRow("shape's BorderWidth") << false << QByteArray("BorderWidth") << QVariant(3);
+    QTest::newRow("shape's Visible") << false << QByteArray("Visible") << QVariant(false);
+    for (const char* property : {"X1", "Y1", "X2", "Y2"})
+        QTest::addRow("line's %s", property) << true << QByteArray(property) << QVariant(0.1);
+    QTest::newRow("line's BorderWidth") << true << QByteArray("BorderWidth") << QVariant(3);
+    QTest::newRow("line's Visible") << true << QByteArray("Visible") << QVariant(false);
+}
+
+// Each property reads back as set, in single precision as the figures keep their places, and
+// the others as they were.
+void FormTest::figuresReadBackAsSet()
+{
+    QFETCH(bool, line);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    rt::Form form(4000, 3000);
+    QObject* figure = line ? static_cast<QObject*>(new rt::Line(&form, 100, 200, 300, 400))
+                           : new rt::Shape(&form, 100, 200, 300, 400);
+    QVariantMap expected = line ? QVariantMap{{u"X1"_s, 100.0}, {u"Y1"_s, 200.0}, {u"X2"_s, 300.0}, {u"Y2"_s, 400.0},
+                                              {u"BorderWidth"_s, 1}, {u"Visible"_s, true}}
+                                : QVariantMap{{u"Left"_s, 100.0}, {u"Top"_s, 200.0}, {u"Width"_s, 300.0},
+                                              {u"Height"_s, 400.0}, {u"Shape"_s, 0}, {u"BorderStyle"_s, 1},
+                                              {u"BorderWidth"_s, 1}, {u"Visible"_s, true}};
+    if (!property.isEmpty()) {
+        QVERIFY(figure->setProperty(property.constData(), value));
+        expected[QString::fromLatin1(property)] = value.metaType() == QMetaType::fromType<double>()
+                                                      ? QVariant(double(float(value.toDouble())))
+                                                      : value;
+    }
+    for (auto each = expected.cbegin(); each != expected.cend(); ++each)
+        QCOMPARE(figure->property(each.key().toLatin1().constData()), each.value());
+}
+
+namespace {
+
+// Where a picture differs from its top-left pixel.
+QRect inkBounds(const QImage& picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+void FormTest::shapesAsDrawn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRect>("drawn");  // in a place of 200 x 100 pixels at 20, 20
+    QTest::addColumn<bool>("roundCorners");
+    QTest::newRow("rectangle: the whole place") << int(rt::Shape::Rectangle) << QRect(20, 20, 200, 100) << false;
+    QTest::newRow("square: centred in it") << int(rt::Shape::Square) << QRect(70, 20, 100, 100) << false;
+    QTest::newRow("rounded rectangle") << int(rt::Shape::RoundedRectangle) << QRect(20, 20, 200, 100) << true;
+    QTest::newRow("rounded square: centred") << int(rt::Shape::RoundedSquare) << QRect(70, 20, 100, 100) << true;
+    QTest::newRow("circle: centred") << int(rt::Shape::Circle) << QRect(70, 20, 100, 100) << true;
+}
+
+void FormTest::shapesAsDrawn()
+{
+    QFETCH(int, kind);
+    QFETCH(QRect, drawn);
+    QFETCH(bool, roundCorners);
+    rt::Form form(4000, 3000);
+    rt::Shape shape(&form, 300, 300, 3000, 1500);
+    shape.setShape(kind);
+    shape.setBorderWidth(2);
+    const QImage picture = form.grab().toImage();
+    const QRect ink = inkBounds(picture);
+    QVERIFY2(std::abs(ink.left() - drawn.left()) <= 1 && std::abs(ink.top() - drawn.top()) <= 1
+                 && std::abs(ink.right() - drawn.right()) <= 1 && std::abs(ink.bottom() - drawn.bottom()) <= 1,
+             qPrintable(u"drawn at %1, %2, %3 x %4"_s.arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    const QPoint corner = drawn.topLeft() + QPoint(1, 1);
+    QCOMPARE(picture.pixel(corner) == picture.pixel(0, 0), roundCorners);
+}
+
+// A moved shape is painted away from where it was, border and all, and where it is now.
+void FormTest::shapeRepaintsWhereItWasAndIs()
+{
+    rt::Form form(4000, 3000);
+    rt::Shape shape(&form, 300, 300, 1500, 750);  // 100 x 50 pixels at 20, 20
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(drainPostedEvents());
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    form.installEventFilter(&painted);
+    shape.setLeft(1500);  // to 100 pixels
+    QTRY_VERIFY(!painted.region.isEmpty());
+    for (const QRect& figure : {QRect(20, 20, 100, 50), QRect(100, 20, 100, 50)})
+        QVERIFY((QRegion(figure.adjusted(-1, -1, 1, 1)) - painted.region).isEmpty());
+}
+
 void FormTest::shapeRejectsBadBounds_data()
 {
     QTest::addColumn<QByteArray>("property");
@@ -404,6 +561,7 @@ void FormTest::printedLinesReadAsText()
         form.Print(line);
     QCOMPARE(text->text(0, text->characterCount()), u"General Number 1234,57\nFixed  1234,57\nLong Time 12:00:00"_s);
     QVERIFY(view->state().readOnly && view->state().multiLine);
+    QCOMPARE(text->cursorPosition(), 0);  // a reader starts at the first line
     int offset = 0;
     int lastTop = -1;
     for (const QString& line : lines) {
@@ -434,6 +592,20 @@ void FormTest::printTabsLineUpNamedFormats()
         QCOMPARE(rt::layoutPrintedLine(line, 0, metrics, form.tabStopWidth()).last().x, column);
 }
 
+// The tab stops are measured in the form's font, again when it changes.
+void FormTest::tabStopsFollowTheFont()
+{
+    SampleForm form(false);
+    form.start();
+    form.Print(u"Fixed\t1"_s);
+    const double before = form.tabStopWidth();
+    QFont larger = form.font();
+    larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() * 2 : 20);
+    form.setFont(larger);
+    QCOMPARE(form.tabStopWidth(), rt::tabStopWidth(QFontMetricsF(larger)));
+    QVERIFY(form.tabStopWidth() > before);
+}
+
 void FormTest::scaleMapsTheClientArea()
 {
     SampleForm form(false);
@@ -447,6 +619,31 @@ void FormTest::scaleMapsTheClientArea()
     form.Line1->setX2(0.5);
     QCOMPARE(form.Line1->X2(), 0.5);
     QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, form.Scale(0, 0, 0, 1));
+}
+
+void FormTest::scaleRejectsBadCorners_data()
+{
+    QTest::addColumn<QList<double>>("corners");  // x1, y1, x2, y2
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    QTest::newRow("x1 infinite") << QList<double>{-infinity, 0, 1, 1};
+    QTest::newRow("y1 not a number") << QList<double>{0, nan, 1, 1};
+    QTest::newRow("x2 not a number") << QList<double>{0, 0, nan, 1};
+    QTest::newRow("y2 infinite") << QList<double>{0, 0, 1, infinity};
+    QTest::newRow("no width") << QList<double>{1, 0, 1, 1};
+    QTest::newRow("no height") << QList<double>{0, 1, 1, 1};
+}
+
+// Corners that make no area raise an error and leave the units as they were.
+void FormTest::scaleRejectsBadCorners()
+{
+    QFETCH(QList<double>, corners);
+    SampleForm form(false);
+    form.start();
+    const double x2 = form.Line1->X2();
+    QVERIFY_THROWS_EXCEPTION(rt::RuntimeError, form.Scale(corners[0], corners[1], corners[2], corners[3]));
+    QCOMPARE(form.Line1->X2(), x2);
+    QCOMPARE(form.scale().toTwips(QPointF(1500, 0)).x(), 1500.0);
 }
 
 void FormTest::scaledFiguresFollowTheClientArea()
@@ -471,11 +668,53 @@ void FormTest::outerSizeReadsBackAsSet()
 {
     SampleForm form(false);
     form.start();
+    form.setWidth(6000);  // on its own
+    QCOMPARE(form.frameGeometry().width(), 400);
+    QCOMPARE(form.Width(), 6000.0);
     form.setWidth(7000);
     form.setHeight(3000);
     QCOMPARE(form.Width(), 7000.0);
     QCOMPARE(form.Height(), 3000.0);
     QCOMPARE(form.frameGeometry().width(), 467);
+}
+
+void FormTest::outerHeightBeforeAndAfterShow_data()
+{
+    QTest::addColumn<double>("height");  // set by code before the show; NaN: not set
+    QTest::addColumn<bool>("setAgainShown");
+    QTest::addColumn<double>("before");  // read before the first show
+    QTest::addColumn<double>("shown");   // read while shown
+    QTest::addColumn<int>("pixels");     // the window's outer height shown
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const int frame = 4;  // the offscreen platform's, top and bottom
+    QTest::newRow("not set: the client area, then the frame around it")
+        << none << false << 3000.0 << (200 + frame) * 15.0 << 200 + frame;
+    QTest::newRow("a whole number of pixels") << 4500.0 << false << 4500.0 << 4500.0 << 300;
+    QTest::newRow("a third of a pixel over") << 4505.0 << false << 4505.0 << 4505.0 << 300;
+    QTest::newRow("a third of a pixel under") << 4495.0 << false << 4495.0 << 4495.0 << 300;
+    QTest::newRow("a third of a pixel over, set again while shown") << 4505.0 << true << 4505.0 << 4505.0 << 300;
+}
+
+// Before the first show the window has no frame yet: the height reads as set, or as the
+// client area when code has set none. Shown, the frame is part of it.
+void FormTest::outerHeightBeforeAndAfterShow()
+{
+    QFETCH(double, height);
+    QFETCH(bool, setAgainShown);
+    QFETCH(double, before);
+    QFETCH(double, shown);
+    QFETCH(int, pixels);
+    rt::Form form(4000, 3000);
+    if (!std::isnan(height))
+        form.setHeight(height);
+    QCOMPARE(form.Height(), before);
+    QCOMPARE(form.Width(), 4005.0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (setAgainShown)
+        form.setHeight(height);
+    QTRY_COMPARE(form.frameGeometry().height(), pixels);
+    QCOMPARE(form.Height(), shown);
 }
 
 void FormTest::maximisedOnlyWithMaxButton_data()
@@ -620,6 +859,88 @@ void FormTest::timerFollowsEnabledAndInterval()
     QVERIFY(!form.Timer1->isActive());
     form.Timer1->setInterval(50);
     QVERIFY2(form.Timer1->isActive(), "an interval again at the one it had");
+}
+
+void FormTest::leastChangeThatReads_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<bool>("kept");  // the colour reads as it is
+    QTest::newRow("red on white, darkened") << QColor(Qt::red) << QColor(Qt::white) << 4.5 << false;
+    QTest::newRow("light grey on white, darkened") << QColor(0xaa, 0xaa, 0xaa) << QColor(Qt::white) << 3.0 << false;
+    QTest::newRow("dark blue on a dark window, lightened") << QColor(0, 0, 0x80) << QColor(49, 54, 59) << 4.5 << false;
+    QTest::newRow("black on white, kept") << QColor(Qt::black) << QColor(Qt::white) << 4.5 << true;
+    QTest::newRow("yellow on black, kept") << QColor(Qt::yellow) << QColor(Qt::black) << 4.5 << true;
+}
+
+// A colour that does not read on its background goes towards black or white, not much further
+// than it must (it rounds to 8-bit channels): a third of the change undone falls short.
+void FormTest::leastChangeThatReads()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(double, minimum);
+    QFETCH(bool, kept);
+    const QColor readable = rt::keepContrast(colour, background, minimum);
+    QVERIFY(rt::contrastRatio(readable, background) >= minimum);
+    if (kept) {
+        QCOMPARE(readable, colour);
+        return;
+    }
+    const auto back = [&](int channel, int from) { return channel + (from - channel) / 3; };
+    const QColor shorter(back(readable.red(), colour.red()), back(readable.green(), colour.green()),
+                         back(readable.blue(), colour.blue()));
+    QVERIFY2(rt::contrastRatio(shorter, background) < minimum, qPrintable(readable.name()));
+}
+
+// A disabled text box still shows a result to read: its text keeps a contrast of 4.5 on its
+// field on every desktop, whatever faint grey the style gives disabled text.
+void FormTest::disabledTextReads()
+{
+    for (const rt::testing::Look& look : rt::testing::looks()) {
+        QWidget window;
+        window.setPalette(look.palette);
+        rt::TextBox box(&window);
+        box.setEnabled(false);
+        const double contrast = rt::contrastRatio(box.palette().color(QPalette::Disabled, QPalette::Text),
+                                                  box.palette().color(QPalette::Disabled, QPalette::Base));
+        QVERIFY2(contrast >= rt::TextContrast, qPrintable(u"%1: %2"_s.arg(QLatin1String(look.name)).arg(contrast)));
+    }
+}
+
+void FormTest::textReadsOnBackColor_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");  // invalid: the desktop's own
+    QPalette light, dark;
+    for (const rt::testing::Look& look : rt::testing::looks()) {
+        if (look.name == "light"_L1)
+            light = look.palette;
+        if (look.name == "dark"_L1)
+            dark = look.palette;
+    }
+    QTest::newRow("light desktop, white field: its own text") << light << QColor(Qt::white) << QColor();
+    QTest::newRow("light desktop, black field: white") << light << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("dark desktop, white field: black") << dark << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark desktop, navy field: its own text") << dark << QColor(0, 0, 128) << QColor();
+}
+
+// A text box's BackColor keeps its text readable: the desktop's text colour where it reads
+// on it, else black or white, whichever reads better.
+void FormTest::textReadsOnBackColor()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    QWidget window;
+    window.setPalette(desktop);
+    rt::TextBox box(&window);
+    box.setBackColor(back);
+    QVERIFY(rt::testing::fieldHasColour(box, back));
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(box.palette().color(group, QPalette::Text), text.isValid() ? text : desktop.color(group, QPalette::Text));
 }
 
 QTEST_MAIN(FormTest)

@@ -69,6 +69,7 @@ void InputBoxTest::staysOnScreen()
     QString label;
     bool labelWhole = false;
     QList<QFrame::Shape> scrollFrames;
+    QStringList scrollShort;
     rt::testing::whenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         if (!dialog)
@@ -77,8 +78,17 @@ void InputBoxTest::staysOnScreen()
         box = dialog->frameGeometry();
         label = dialog->labelText();
         labelWhole = promptWhole(dialog);
-        for (const QScrollArea* scroll : dialog->findChildren<QScrollArea*>())
+        for (const QScrollArea* scroll : dialog->findChildren<QScrollArea*>()) {
             scrollFrames << scroll->frameShape();
+            // It shows the prompt's whole width, and as much of its height as the room
+            // (two thirds of the screen) takes.
+            const QWidget* text = scroll->widget();
+            const int room = dialog->screen()->availableSize().height() * 2 / 3;
+            if (scroll->viewport()->width() < text->width()
+                || scroll->viewport()->height() != std::min(text->height(), room))
+                scrollShort << u"%1 x %2 of %3 x %4"_s.arg(scroll->viewport()->width()).arg(scroll->viewport()->height())
+                                   .arg(text->width()).arg(text->height());
+        }
         for (const QPushButton* button : dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         dialog->reject();
@@ -89,6 +99,7 @@ void InputBoxTest::staysOnScreen()
     // A prompt that scrolls reads as the box's text: no frame of its own around it.
     for (QFrame::Shape frame : scrollFrames)
         QCOMPARE(frame, QFrame::NoFrame);
+    QCOMPARE(scrollShort, QStringList());
     QVERIFY2(screen.contains(box), qPrintable(u"the box is %1 x %2 px on a screen of %3 x %4"_s.arg(box.width())
                                                   .arg(box.height()).arg(screen.width()).arg(screen.height())));
     QCOMPARE(buttons.size(), 2);

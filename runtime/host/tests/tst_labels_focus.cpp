@@ -1,5 +1,6 @@
 // What the labels of a form do for its fields (their names to a screen reader, their
 // accelerators), and where Tab stops in a set of option buttons.
+#include "components/updown/updown.h"
 #include "runtime/host/commandbutton.h"
 #include "runtime/host/form.h"
 #include "runtime/host/frame.h"
@@ -9,7 +10,10 @@
 #include "runtime/testing/scripteddialogs.h"
 
 #include <QAccessible>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QTest>
+#include <QTextItem>
 
 using namespace Qt::StringLiterals;
 
@@ -40,15 +44,89 @@ void altWith(QWidget* widget, QChar letter)
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter.toLower()), Qt::AltModifier);
 }
 
+// The text a widget draws, the part of it underlined, and the lines it takes.
+struct Drawn {
+    QString text;
+    QString underlined;
+    int lines = 0;
+};
+
+// A paint device that keeps the text items painted on it and nothing else.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    Drawn drawn;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmWidthMM: return size_.width() * 254 / 960;
+        case PdmHeightMM: return size_.height() * 254 / 960;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(Drawn* drawn) : drawn_(drawn) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            if (drawn_->lines == 0 || at.y() != lastBaseline_)
+                ++drawn_->lines;
+            lastBaseline_ = at.y();
+            drawn_->text += item.text();
+            if (item.font().underline() || (item.renderFlags() & QTextItem::Underline))
+                drawn_->underlined += item.text();
+        }
+        Type type() const override { return User; }
+
+    private:
+        Drawn* drawn_;
+        qreal lastBaseline_ = 0;
+    };
+    QSize size_;
+    mutable Engine engine_{&drawn};
+};
+
+// What `widget` draws of its caption.
+Drawn drawnText(QWidget* widget)
+{
+    TextRecorder recorder(widget->size());
+    widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.drawn;
+}
+
 class LabelsFocusTest : public QObject {
     Q_OBJECT
 private slots:
     void fieldNamedByItsLabel_data();
     void fieldNamedByItsLabel();
+    void tiesGoByTabOrder_data();
+    void tiesGoByTabOrder();
     void nameFollowsTheCaption();
     void labelAccelerator_data();
     void labelAccelerator();
     void acceleratorTakesNoRoom();
+    void captionsWrap_data();
+    void captionsWrap();
+    void literalAmpersand_data();
+    void literalAmpersand();
     void tabStopsAtSelectedOption_data();
     void tabStopsAtSelectedOption();
 
@@ -75,6 +153,8 @@ void LabelsFocusTest::fieldNamedByItsLabel_data()
         << Rects{{0, 960, 2655, 375}, {0, 1440, 2655, 375}} << false << field << QString() << u"L0"_s;
     QTest::newRow("a label on the right names nothing")
         << Rects{{4500, 1080, 1000, 375}} << false << field << QString() << QString();
+    QTest::newRow("a label reaching a pixel into the field names nothing")
+        << Rects{{0, 1080, 2775, 375}} << false << field << QString() << QString();
     QTest::newRow("a label below names nothing")
         << Rects{{2760, 1600, 1575, 375}} << false << field << QString() << QString();
     QTest::newRow("a label in another container names nothing")
@@ -105,6 +185,72 @@ void LabelsFocusTest::fieldNamedByItsLabel()
     QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), name);
 }
 
+using Tabs = QList<int>;
+
+void LabelsFocusTest::tiesGoByTabOrder_data()
+{
+    QTest::addColumn<Rects>("labels");  // Label1, Label2, ... captioned L1, L2, ...
+    QTest::addColumn<Tabs>("labelTabs");
+    QTest::addColumn<Rects>("fields");  // Text1, Text2, ...
+    QTest::addColumn<Tabs>("fieldTabs");
+    QTest::addColumn<QStringList>("buddies");  // of each label
+    QTest::addColumn<QStringList>("names");    // of each field, as a screen reader reads it
+
+    // On the left, as much on the field's line above its middle as below, as near.
+    const Rects left{{0, 960, 2655, 375}, {0, 1200, 2655, 375}};
+    // Above, side by side, as near.
+    const Rects above{{2760, 600, 700, 255}, {3600, 600, 700, 255}};
+    const Rects field{{2760, 1080, 1575, 375}};
+    QTest::newRow("two on the left: the first in tab order")
+        << left << Tabs{1, 2} << field << Tabs{3} << QStringList{u"Text1"_s, u"Form1"_s} << QStringList{u"L1"_s};
+    QTest::newRow("two on the left, the second first in tab order")
+        << left << Tabs{2, 1} << field << Tabs{3} << QStringList{u"Form1"_s, u"Text1"_s} << QStringList{u"L2"_s};
+    QTest::newRow("two above: the first in tab order")
+        << above << Tabs{1, 2} << field << Tabs{3} << QStringList{u"Text1"_s, u"Form1"_s} << QStringList{u"L1"_s};
+    QTest::newRow("two above, the second first in tab order")
+        << above << Tabs{2, 1} << field << Tabs{3} << QStringList{u"Form1"_s, u"Text1"_s} << QStringList{u"L2"_s};
+
+    // One label above two fields, as near to each.
+    const Rects wide{{0, 600, 4500, 255}};
+    const Rects fields{{0, 1080, 2000, 375}, {2500, 1080, 2000, 375}};
+    QTest::newRow("two fields below one: the first in tab order")
+        << wide << Tabs{1} << fields << Tabs{2, 3} << QStringList{u"Text1"_s} << QStringList{u"L1"_s, u"L1"_s};
+    QTest::newRow("two fields below one, the second first in tab order")
+        << wide << Tabs{1} << fields << Tabs{3, 2} << QStringList{u"Text2"_s} << QStringList{u"L1"_s, u"L1"_s};
+}
+
+void LabelsFocusTest::tiesGoByTabOrder()
+{
+    QFETCH(Rects, labels);
+    QFETCH(Tabs, labelTabs);
+    QFETCH(Rects, fields);
+    QFETCH(Tabs, fieldTabs);
+    QFETCH(QStringList, buddies);
+    QFETCH(QStringList, names);
+
+    LayoutForm form;
+    QList<QLabel*> placedLabels;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QByteArray name = "Label" + QByteArray::number(i + 1);
+        auto* label = form.place<rt::Label>(name.constData(), nullptr, labels[i], labelTabs[i]);
+        label->setCaption(u"L"_s + QString::number(i + 1));
+        placedLabels << label;
+    }
+    QList<QWidget*> placedFields;
+    for (int i = 0; i < fields.size(); ++i) {
+        const QByteArray name = "Text" + QByteArray::number(i + 1);
+        placedFields << form.place<rt::TextBox>(name.constData(), nullptr, fields[i], fieldTabs[i]);
+    }
+    QVERIFY(form.open());
+    QStringList seenBuddies, seenNames;
+    for (const QLabel* label : placedLabels)
+        seenBuddies << (label->buddy() ? label->buddy()->objectName() : QString());
+    for (QWidget* field : placedFields)
+        seenNames << QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+    QCOMPARE(seenBuddies, buddies);
+    QCOMPARE(seenNames, names);
+}
+
 void LabelsFocusTest::nameFollowsTheCaption()
 {
     LayoutForm form;
@@ -121,9 +267,13 @@ void LabelsFocusTest::nameFollowsTheCaption()
 void LabelsFocusTest::labelAccelerator_data()
 {
     QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<int>("labelTab");  // -1: outside the tab order
+    QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("to the next control in tab order") << true << u"Text2"_s;
-    QTest::newRow("past one that cannot take the focus") << false << u"Command1"_s;
+    QTest::newRow("to the next control in tab order") << true << 1 << u"Text1"_s << u"Text2"_s;
+    QTest::newRow("past one that cannot take the focus") << false << 1 << u"Text1"_s << u"Command1"_s;
+    QTest::newRow("a label outside the tab order: to the first control")
+        << true << -1 << u"Command1"_s << u"Text1"_s;
 }
 
 // The label's accelerator goes by tab order, not by where the label stands: here the label
@@ -131,16 +281,19 @@ void LabelsFocusTest::labelAccelerator_data()
 void LabelsFocusTest::labelAccelerator()
 {
     QFETCH(bool, nextEnabled);
+    QFETCH(int, labelTab);
+    QFETCH(QString, from);
     QFETCH(QString, focused);
     LayoutForm form;
     form.place<rt::TextBox>("Text1", nullptr, {2100, 0, 2000, 375}, 0);
-    auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, 1);
+    auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, 2000, 375}, labelTab);
     auto* next = form.place<rt::TextBox>("Text2", nullptr, {2100, 600, 2000, 375}, 2);
     form.place<rt::CommandButton>("Command1", nullptr, {2100, 1200, 2000, 375}, 3);
     label->setCaption(u"&Имя"_s);
     next->setEnabled(nextEnabled);
     QVERIFY(form.open());
     QCOMPARE(form.focusWidget()->objectName(), u"Text1"_s);
+    form.findChild<QWidget*>(from)->setFocus();
     altWith(form.focusWidget(), u'И');
     QCOMPARE(form.focusWidget()->objectName(), focused);
     QCOMPARE(form.findChild<QLineEdit*>(u"Text1"_s)->text(), u"Text1"_s);
@@ -159,6 +312,131 @@ void LabelsFocusTest::acceleratorTakesNoRoom()
     marked->setWordWrap(false);
     plain->setWordWrap(false);
     QCOMPARE(marked->sizeHint().width(), plain->sizeHint().width());
+}
+
+// The control whose caption a test sets: a label before a text box or a spin control (its
+// buddy), a label above a text box (its buddy) and a spin control (which it describes), or a
+// button.
+enum class Captioned { LabelOfTextBox, LabelOfSpin, LabelAboveTwo, Button };
+Q_DECLARE_METATYPE(Captioned)
+
+void LabelsFocusTest::literalAmpersand_data()
+{
+    QTest::addColumn<Captioned>("captioned");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");       // drawn, and read as the name
+    QTest::addColumn<QString>("accelerator");  // the letter underlined and fired by Alt; none if empty
+
+    const struct {
+        const char* row;
+        QString caption, shown, accelerator;
+    } captions[] = {
+        {"&& at the start", u"&&Итог"_s, u"&Итог"_s, QString()},
+        {"&& in the middle, the accelerator after it", u"Цена && &налог"_s, u"Цена & налог"_s, u"н"_s},
+        {"&& at the end", u"&Сумма &&"_s, u"Сумма &"_s, u"С"_s},
+        {"&& just before the accelerator", u"&&&Да"_s, u"&Да"_s, u"Д"_s},
+    };
+    const struct {
+        const char* row;
+        Captioned captioned;
+    } kinds[] = {
+        {"label of a text box", Captioned::LabelOfTextBox},
+        {"label of a spin control", Captioned::LabelOfSpin},
+        {"label above a text box and a spin control", Captioned::LabelAboveTwo},
+        {"button", Captioned::Button},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& c : captions)
+            QTest::addRow("%s: %s", kind.row, c.row) << kind.captioned << c.caption << c.shown << c.accelerator;
+    }
+}
+
+void LabelsFocusTest::literalAmpersand()
+{
+    QFETCH(Captioned, captioned);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QFETCH(QString, accelerator);
+
+    LayoutForm form;
+    auto* start = form.place<rt::TextBox>("Text1", nullptr, {0, 1200, 2000, 375}, 0);
+    QWidget* control = nullptr;  // the one whose caption it is
+    QWidget* named = nullptr;    // the one read by that caption
+    QWidget* target = nullptr;   // where its accelerator sends the focus
+    int clicks = 0;
+    if (captioned == Captioned::Button) {
+        auto* button = form.place<rt::CommandButton>("Command1", nullptr, {0, 0, 2000, 375}, 1);
+        button->setCaption(caption);
+        connect(button, &rt::CommandButton::Click, &form, [&clicks] { ++clicks; });
+        control = named = button;
+    } else {
+        const bool above = captioned == Captioned::LabelAboveTwo;
+        auto* label = form.place<rt::Label>("Label1", nullptr, {0, 0, above ? 3000.0 : 2000.0, 375}, 1);
+        label->setCaption(caption);
+        control = label;
+        if (captioned == Captioned::LabelOfSpin) {
+            named = target = form.place<rt::UpDown>("UpDown1", nullptr, {2100, 0, 255, 375}, 2);
+        } else if (above) {
+            target = form.place<rt::TextBox>("Text2", nullptr, {0, 600, 1500, 375}, 2);
+            named = form.place<rt::UpDown>("UpDown1", nullptr, {1800, 600, 255, 375}, 3);
+        } else {
+            named = target = form.place<rt::TextBox>("Text2", nullptr, {2100, 0, 2000, 375}, 2);
+        }
+    }
+    QVERIFY(form.open());
+    QCOMPARE(form.focusWidget(), start);
+
+    const Drawn drawn = drawnText(control);
+    QCOMPARE(drawn.text, shown);
+    QCOMPARE(drawn.underlined, accelerator);
+    QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name), shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Description), QString());
+    if (named != control)
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), shown);
+
+    // Alt with each letter shown: only the accelerator fires, and none types into the field.
+    QString fired;
+    for (QChar letter : shown) {
+        if (!letter.isLetter() || fired.contains(letter, Qt::CaseInsensitive))
+            continue;
+        const int before = clicks;
+        altWith(start, letter);
+        if (captioned == Captioned::Button) {
+            QTRY_VERIFY(!static_cast<QAbstractButton*>(control)->isDown());
+            if (clicks != before)
+                fired += letter;
+        } else if (form.focusWidget() != start) {
+            QCOMPARE(form.focusWidget(), target);
+            fired += letter;
+            start->setFocus();
+        }
+    }
+    QCOMPARE(fired, accelerator);
+    QCOMPARE(start->text(), u"Text1"_s);
+    QCOMPARE(form.focusWidget(), start);
+}
+
+void LabelsFocusTest::captionsWrap_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::newRow("label") << false;
+    QTest::newRow("button") << true;
+}
+
+// A caption wider than its control goes on at blanks on the next lines, whole.
+void LabelsFocusTest::captionsWrap()
+{
+    QFETCH(bool, button);
+    LayoutForm form;
+    form.place<rt::TextBox>("Text1", nullptr, {2000, 0, 2000, 375}, 0);
+    const QRectF place(0, 0, 1200, 1200);
+    QWidget* control = button ? static_cast<QWidget*>(form.place<rt::CommandButton>("Command1", nullptr, place, 1))
+                              : form.place<rt::Label>("Label1", nullptr, place, 1);
+    control->setProperty("Caption", u"Дата начала расчётного периода"_s);
+    QVERIFY(form.open());
+    const Drawn drawn = drawnText(control);
+    QCOMPARE(drawn.text.simplified().remove(u' '), u"Датаначаларасчётногопериода"_s);
+    QVERIFY2(drawn.lines >= 3, qPrintable(QString::number(drawn.lines)));
 }
 
 // How the selection moves from Option1 to Option3.

@@ -2,10 +2,13 @@
 #include "runtime/testing/modalanswer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -38,6 +41,13 @@ static bool shownWhole(const QMessageBox* box, QString* why)
             return *why = u"the view holds another text"_s, false;
         if (view->horizontalScrollBar()->maximum() > 0 || view->document()->size().width() > view->viewport()->width())
             return *why = u"the view's text is wider than the view"_s, false;
+        // It looks like the label it stands for: on the box's background, in its text colour,
+        // from its edge.
+        if (view->palette().color(QPalette::Base) != box->palette().color(QPalette::Window)
+            || view->palette().color(QPalette::Text) != box->palette().color(QPalette::WindowText))
+            return *why = u"the view is not in the box's colours"_s, false;
+        if (view->document()->documentMargin() != 0 || view->frameShape() != QFrame::NoFrame)
+            return *why = u"the view's text is inset from its edge"_s, false;
         return true;
     }
     const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
@@ -68,6 +78,7 @@ void MessageBoxTest::staysOnScreen()
 {
     QFETCH(QString, text);
     QRect screen, box;
+    int clientWidth = 0;
     QList<QRect> buttons;
     QString seen, why;
     bool whole = false;
@@ -77,6 +88,7 @@ void MessageBoxTest::staysOnScreen()
             return;
         screen = dialog->screen()->availableGeometry();
         box = dialog->frameGeometry();
+        clientWidth = dialog->width();
         seen = dialog->text();
         whole = shownWhole(dialog, &why);
         for (const QAbstractButton* button : dialog->buttons())
@@ -91,7 +103,29 @@ void MessageBoxTest::staysOnScreen()
     QCOMPARE(buttons.size(), 1);
     for (const QRect& button : buttons)
         QVERIFY(box.contains(button));
+    // No wider than the widest of the other boxes: the whole screen up to 1024 px, 480 px
+    // less above, at most 1000 px.
+    const int widest = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
+    QVERIFY2(clientWidth <= widest, qPrintable(u"%1 px wide, the widest %2"_s.arg(clientWidth).arg(widest)));
 }
 
+#ifdef WIDE_SCREEN
+// The same on a screen of 1920 x 1080 pixels, where a box is narrower than two thirds of it.
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    QFile screens(dir.filePath(u"screens.json"_s));
+    if (!dir.isValid() || !screens.open(QIODevice::WriteOnly))
+        return 1;
+    screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    QApplication application(argc, argv);
+    MessageBoxTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#else
 QTEST_MAIN(MessageBoxTest)
+#endif
 #include "tst_messagebox.moc"

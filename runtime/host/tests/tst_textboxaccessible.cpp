@@ -42,6 +42,48 @@ private slots:
         QCOMPARE(reading->characterRect(offset).isEmpty(), offset >= text.size());
     }
 
+    // A magnifier follows the characters and a braille display's routing keys point at
+    // them: each character's place is where the field draws it, in reading order, and the
+    // way back from a point finds the same character.
+    void characterPlaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("frame");
+        QTest::newRow("digits with a decimal comma") << u"1800,50"_s << true;
+        QTest::newRow("Cyrillic, wide and narrow letters") << u"Шил ш"_s << true;
+        QTest::newRow("without a frame") << u"iWi"_s << false;
+    }
+    void characterPlaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, frame);
+        QWidget window;
+        window.resize(300, 100);
+        rt::TextBox box(&window);
+        box.setGeometry(40, 30, 200, 25);
+        box.setFrame(frame);
+        box.setText(text);
+        box.setCursorPosition(0);
+        QAccessibleTextInterface* reading =
+            QAccessible::queryAccessibleInterface(&box)->textInterface();
+        const QRect field(box.mapToGlobal(QPoint(0, 0)), box.size());
+        QRect before;
+        for (int i = 0; i < text.size(); ++i) {
+            const QRect place = reading->characterRect(i);
+            QVERIFY2(field.contains(place), qPrintable(u"character %1"_s.arg(i)));
+            QVERIFY2(i == 0 || place.left() > before.left(), qPrintable(u"character %1"_s.arg(i)));
+            QCOMPARE(reading->offsetAtPoint(place.center()), i);
+            // The field's own caret goes before the character at its left edge, after it at
+            // its right one.
+            const int middle = place.center().y();
+            QCOMPARE(box.cursorPositionAt(box.mapFromGlobal(QPoint(place.left() + 1, middle))), i);
+            QCOMPARE(box.cursorPositionAt(box.mapFromGlobal(QPoint(place.right(), middle))), i + 1);
+            before = place;
+        }
+        QCOMPARE(reading->offsetAtPoint(field.topLeft() - QPoint(1, 1)), -1);
+        QCOMPARE(reading->offsetAtPoint(field.bottomRight() + QPoint(1, 1)), -1);
+    }
+
     void caretAndSelectionAsShown()
     {
         QWidget window;
@@ -56,6 +98,12 @@ private slots:
         QCOMPARE(start, 1);
         QCOMPARE(end, 4);
         QCOMPARE(reading->cursorPosition(), box.cursorPosition());
+        box.deselect();
+        QCOMPARE(reading->selectionCount(), 0);
+        start = end = -1;
+        reading->selection(0, &start, &end);
+        QCOMPARE(start, 0);  // no selection: an empty one at the start
+        QCOMPARE(end, 0);
         QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Value),
                  u"1800,00"_s);
     }
