@@ -10,8 +10,8 @@ from pathlib import Path
 
 path = Path(__file__).resolve().parent.parent / "mutate"
 loader = importlib.machinery.SourceFileLoader("mutate", str(path))
-spec = importlib.util.spec_from_loader("mutate", loader)
-mutate = importlib.util.module_from_spec(spec)
+definition = importlib.util.spec_from_loader("mutate", loader)
+mutate = importlib.util.module_from_spec(definition)
 loader.exec_module(mutate)
 
 failures = 0
