@@ -757,6 +757,8 @@ const std::map<QString, std::function<double(double)>>& outcomeObjectives()
         {u"exponential"_s, [](double x) { return std::exp(x) - 5; }},
         {u"reciprocal"_s, [](double x) { return 1 / x - 0.25; }},
         {u"flat minimum"_s, [](double x) { return std::max(1.0, std::abs(x)); }},
+        // ROUND(ABS(x - 5), 2): level stretches, each point of one ties with the others.
+        {u"rounded distance"_s, [](double x) { return std::round(std::abs(x - 5) * 100) / 100; }},
         // No value (NaN) between 0.1 and 0.5, where the first steps of closing in go.
         {u"cube with a gap"_s, [](double x) { return std::abs(x - 0.3) < 0.2 ? std::nan("") : x * x * x - 1; }},
     };
@@ -771,17 +773,22 @@ void TestGoalSeek::searchOutcomes_data()
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<double>("solution");     // NaN: none found
+    QTest::addColumn<double>("near");         // how near it a solution must lie: relative, absolute below 1
     QTest::addColumn<int>("evaluations");     // at most
 
     const double none = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("a start within the tolerance is the solution") << u"just off 0"_s << 0.0 << 1e-12 << 0.0 << 1;
-    QTest::newRow("an even root the valley's parabola lands on") << u"square"_s << 0.0 << 1e-6 << 2.0 << 10;
-    QTest::newRow("a root at a cusp") << u"cusp"_s << 3.0 << 1e-6 << 1.0 << 100;
-    QTest::newRow("a smooth root, closed in on by curves") << u"exponential"_s << 0.0 << 1e-12 << std::log(5.0) << 20;
-    QTest::newRow("a root of a fading curve") << u"reciprocal"_s << 1.0 << 1e-12 << 4.0 << 15;
-    QTest::newRow("a root past a gap where g has no value") << u"cube with a gap"_s << 5.0 << 1e-12 << 1.0 << 100;
+    QTest::newRow("a start within the tolerance is the solution") << u"just off 0"_s << 0.0 << 1e-12 << 0.0 << 1e-6 << 1;
+    QTest::newRow("an even root the valley's parabola lands on") << u"square"_s << 0.0 << 1e-6 << 2.0 << 1e-6 << 10;
+    QTest::newRow("a root at a cusp") << u"cusp"_s << 3.0 << 1e-6 << 1.0 << 1e-6 << 100;
+    QTest::newRow("a smooth root, closed in on by curves") << u"exponential"_s << 0.0 << 1e-12 << std::log(5.0) << 1e-6 << 20;
+    QTest::newRow("a root of a fading curve") << u"reciprocal"_s << 1.0 << 1e-12 << 4.0 << 1e-6 << 15;
+    QTest::newRow("a root past a gap where g has no value") << u"cube with a gap"_s << 5.0 << 1e-12 << 1.0 << 1e-6 << 100;
     QTest::newRow("a flat minimum above 0, given up once |g| grows both ways")
-        << u"flat minimum"_s << 0.5 << 1e-12 << none << 20;
+        << u"flat minimum"_s << 0.5 << 1e-12 << none << 1e-6 << 20;
+    // Every x within 0.005 of 5 is a root; a step that ties with the valley's lowest point
+    // so far must not take its place there, or the search gives up on level ground.
+    QTest::newRow("a root at the bottom of a valley of level stretches")
+        << u"rounded distance"_s << 0.5 << 1e-12 << 5.0 << 1e-3 << 17;
 }
 
 // Where searches end that take the root finder's less common ways: a start already close
@@ -793,6 +800,7 @@ void TestGoalSeek::searchOutcomes()
     QFETCH(double, start);
     QFETCH(double, tolerance);
     QFETCH(double, solution);
+    QFETCH(double, near);
     QFETCH(int, evaluations);
 
     const auto& f = outcomeObjectives().at(objective);
@@ -803,7 +811,7 @@ void TestGoalSeek::searchOutcomes()
     QVERIFY2(search.found == !std::isnan(solution), qPrintable(report));
     if (search.found) {
         QVERIFY2(std::abs(f(search.x)) <= tolerance, qPrintable(report));
-        QVERIFY2(std::abs(search.x - solution) <= 1e-6 * std::max(1.0, std::abs(solution)), qPrintable(report));
+        QVERIFY2(std::abs(search.x - solution) <= near * std::max(1.0, std::abs(solution)), qPrintable(report));
     }
     QVERIFY2(search.evaluations <= evaluations, qPrintable(report));
 }
