@@ -1,6 +1,7 @@
 #include "runtime/host/applicationhooks.h"
 
 #include "runtime/host/accelerators.h"
+#include "runtime/host/bridgestart.h"
 #include "runtime/host/outersize.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ void installApplicationHooks()
         QAccessible::installFactory(factory);
     application->installEventFilter(new AltChords(application));
     OuterSize::watchFrames();
+    watchBridgeStart();
 }
 
 } // namespace rt

@@ -144,17 +144,24 @@ presented() {  # presented : Orca says the window's title, activated again while
   done
   return 1
 }
+missed() {  # missed : what the desktop and Orca's log hold of a window Orca did not present
+  local active; active=$(xdotool getactivewindow 2>/dev/null)
+  echo "    the X input focus is on window ${active:-none} (of process $(xdotool getactivewindow getwindowpid 2>/dev/null || echo none)); the program's is $window (process $pid)"
+  echo "    Orca's events of formsuite-$program since the last step:"
+  tail -n +"$heard_from" "$spoken" | grep -a -F -- "formsuite-$program" | grep -a 'EVENT MANAGER: [a-z]' | cut -c1-160 | tail -n 8 | sed 's/^/      /'
+}
 start() {  # start PROGRAM : starts it and waits until Orca presents its window
   : >"$logs/$1.out"
   launch "$1" || return 1
   if ! presented; then
     # Now and then Qt's accessibility bridge of a program that has just started sends Orca
     # no window event at all, however often the window is activated; a second start is
-    # heard. It is said, and a second miss fails.
+    # heard. It is said, with what tells the causes apart, and a second miss fails.
     echo "screen_reader.sh: $program: Orca heard no window; starting it again"
+    missed
     stop
     launch "$1" || return 1
-    presented || true
+    presented || missed
   fi
   hear "$program: its window" "$title"
 }
