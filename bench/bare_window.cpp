@@ -8,10 +8,13 @@
 // for a form's controls: label, edit (a line edit), button, radio, group (a group box),
 // updown (two arrow buttons), boxed (a label in a box frame), lines (lines of fmtgallery's formats,
 // formatted by Qt and painted on the window). --clock paints a clock face on the window, a
-// dashed circle and three hands one, two and three pixels wide, as daycount's shapes draw it.
+// dashed oval and three hands one, two and three pixels wide, antialiased, as daycount's
+// shapes and lines draw them at its first paint.
 // With --captions PROGRAM the labels (word-wrapped, as a form's are), buttons, option buttons
 // and group boxes show that program's own captions at its first paint, in the order its form
 // makes them, so that Qt alone lays out and draws the same glyphs; else one caption each.
+// With --places PROGRAM the widgets and the window take the sizes and places of that
+// program's form, where its form has no control smaller than the grid's cells.
 // The window takes the form's font before its widgets are made; --font-after sets it once they
 // exist instead, as the older, looser yardstick did. With --icon-of PROGRAM every window carries
 // that program's icon, drawn from its icon.svg at the sizes it compiles in and set as it sets
@@ -54,11 +57,17 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         if (clock) {
+            // daycount's face and hands at its first paint, antialiased as a form draws its
+            // shapes and lines: the oval inscribed in (-0.9, -0.9)-(0.9, 0.9) of its units,
+            // its one-pixel border within it, and the hands where its description puts them.
             QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
-            painter.drawEllipse(QRect(19, 10, 176, 176));
-            const QPoint centre(107, 98);
-            for (const auto& [width, end] : {std::pair{1, QPoint(107, 18)}, {2, QPoint(137, 38)}, {3, QPoint(147, 138)}}) {
+            const double across = width() * 3 / 13.0;
+            const double down = height() / 2.0;
+            painter.drawEllipse(QRectF(0.1 * across, 0.1 * down, 1.8 * across, 1.8 * down).adjusted(0.5, 0.5, -0.5, -0.5));
+            const QPoint centre(64, 80);
+            for (const auto& [width, end] : {std::pair{3, QPoint(96, 112)}, {2, QPoint(88, 32)}, {1, QPoint(64, 16)}}) {
                 painter.setPen(QPen(palette().color(QPalette::WindowText), width, Qt::SolidLine, Qt::RoundCap));
                 painter.drawLine(centre, end);
             }
@@ -126,6 +135,27 @@ Captions captionsOf(const QString& program)
     return captions.value(program);
 }
 
+// Where a program's form places its controls, in pixels, by kind in the order made, and the
+// size of its client area: the widgets of --hold take these places with --places PROGRAM,
+// else a grid of 130 x 22 px cells in a window of 290 x 324 px. Given for a form all of whose
+// controls are at least as large as a cell, so that Qt alone paints no less than it would in
+// the grid.
+struct Places {
+    QSize window;
+    QHash<QString, QList<QRect>> widgets;
+};
+Places placesOf(const QString& program)
+{
+    static const QHash<QString, Places> places = {
+        {u"strshift"_s,
+         {QSize(312, 213),
+          {{u"label"_s, {QRect(8, 0, 209, 17), QRect(8, 88, 201, 17)}},
+           {u"edit"_s, {QRect(8, 24, 209, 57), QRect(8, 112, 209, 65)}},
+           {u"button"_s, {QRect(224, 24, 81, 57), QRect(224, 80, 81, 57), QRect(224, 136, 81, 57)}}}}},
+    };
+    return places.value(program);
+}
+
 // The caption of the index-th widget of a kind: the program's, else the one every such
 // widget shows.
 QString captionFor(const Captions& captions, const QString& kind, int index, const QString& fallback)
@@ -134,17 +164,25 @@ QString captionFor(const Captions& captions, const QString& kind, int index, con
     return index < own.size() ? own[index] : fallback;
 }
 
-// Places the widgets of --hold in two columns; false, with a message, on a kind unknown.
-bool hold(BareWindow& window, const QString& spec, const Captions& captions)
+// Places the widgets of --hold where `places` puts them, else in two columns; false, with a
+// message, on a kind unknown.
+bool hold(BareWindow& window, const QString& spec, const Captions& captions, const Places& places)
 {
     const bool own = !captions.isEmpty();
     int placed = 0;
+    QHash<QString, int> made;
+    QString kind;
     const auto place = [&](QWidget* widget) {
-        widget->setGeometry(8 + 140 * (placed % 2), 8 + 26 * (placed / 2), 130, 22);
+        const int index = made[kind]++;
+        const QList<QRect> given = places.widgets.value(kind);
+        if (index < given.size())
+            widget->setGeometry(given[index]);
+        else
+            widget->setGeometry(8 + 140 * (placed % 2), 8 + 26 * (placed / 2), 130, 22);
         ++placed;
     };
     for (const QString& item : spec.split(u'+')) {
-        const QString kind = item.section(u':', 0, 0);
+        kind = item.section(u':', 0, 0);
         bool ok = false;
         const int count = item.section(u':', 1, 1).toInt(&ok);
         if (!ok || count < 1 || count > 100) {
@@ -249,6 +287,7 @@ int main(int argc, char** argv)
     if (!fontAfter)
         window.setFont(font);
     window.lines = arguments.contains(QStringLiteral("--text")) ? 1 : 0;
+    Places places;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--hold")); at > 0) {
         const qsizetype named = arguments.indexOf(QStringLiteral("--captions"));
         const Captions captions = named > 0 && named + 1 < arguments.size() ? captionsOf(arguments[named + 1]) : Captions();
@@ -257,7 +296,14 @@ int main(int argc, char** argv)
                          named + 1 < arguments.size() ? qPrintable(arguments[named + 1]) : "");
             return 2;
         }
-        if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1], captions))
+        const qsizetype placing = arguments.indexOf(QStringLiteral("--places"));
+        places = placing > 0 && placing + 1 < arguments.size() ? placesOf(arguments[placing + 1]) : Places();
+        if (placing > 0 && places.window.isEmpty()) {
+            std::fprintf(stderr, "--places: no places for \"%s\"\n",
+                         placing + 1 < arguments.size() ? qPrintable(arguments[placing + 1]) : "");
+            return 2;
+        }
+        if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1], captions, places))
             return 2;
     }
     window.clock = arguments.contains(QStringLiteral("--clock"));
@@ -268,6 +314,8 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Form1"));
     if (window.clock)
         window.resize(463, 196);  // daycount's
+    else if (!places.window.isEmpty())
+        window.resize(places.window);
     else
         window.resize(290, 324);
     window.show();

@@ -8,7 +8,7 @@ suite_holds() {
   case $1 in
     deprecalc) printf '%s\n' --hold label:6+edit:6+radio:3+button:2+group:1+updown:1 --captions deprecalc ;;
     marginrate) printf '%s\n' --hold label:6+edit:6+button:2 --captions marginrate ;;
-    strshift) printf '%s\n' --hold label:2+edit:2+button:3 --captions strshift ;;
+    strshift) printf '%s\n' --hold label:2+edit:2+button:3 --captions strshift --places strshift ;;
     weekspin) printf '%s\n' --hold label:1+updown:1 --captions weekspin ;;
     fmtgallery) printf '%s\n' --hold lines:16 ;;
     daycount) printf '%s\n' --calendar --clock --hold boxed:1 --captions daycount ;;

@@ -87,10 +87,12 @@ QString ClockFace::timeText() const
 }
 
 // The face is placed in the form's units, which follow the client area, and it has no
-// signal of its own: whatever moves it repaints the form.
+// signal of its own: whatever moves it repaints the form. It is placed as the form's
+// repaint is requested, before the form paints: moved while the form paints, it would have
+// the form paint again where it was and where it went.
 bool ClockFace::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == form_ && event->type() == QEvent::Paint)
+    if (watched == form_ && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint))
         place();
     return QWidget::eventFilter(watched, event);
 }

@@ -2,8 +2,7 @@
 
 #include "components/calendar/calendar.h"
 #include "daycount/clockface.h"
-#include "daycount/labelfit.h"
-#include "runtime/host/label.h"
+#include "daycount/daycountlabel.h"
 #include "runtime/host/line.h"
 #include "runtime/host/shape.h"
 #include "runtime/host/timer.h"
@@ -19,7 +18,7 @@ Form1::Form1() : rt::Form(6885, 3090)
     //                                                     Left    Top  Width Height Tab
     Calendar1 = add<rt::Calendar>("Calendar1",             2520,   240,  4095,  2175,  1);
     Timer1 = addUnplaced<rt::Timer>("Timer1");
-    Label1 = add<rt::Label>("Label1",                      2640,  2400,  3855,   375,  0);
+    Label1 = add<daycount::DayCountLabel>("Label1",        2640,  2400,  3855,   375,  0);
     Shape1 = addUnplaced<rt::Shape>("Shape1",               0.0, 240.0, 2295.0, 1935.0);
     //                                                       X1     Y1     X2     Y2
     Line3 = addUnplaced<rt::Line>("Line3",                960.0, 1200.0, 1440.0, 1680.0);
@@ -41,15 +40,15 @@ Form1::Form1() : rt::Form(6885, 3090)
 }
 
 // The description's sizes suit a narrower font than a desktop's usual one; the label narrows
-// its own so that every count stays on its one line. The label is empty until the first
-// tick gives it its count, so the narrowed font, which costs a font lookup a width tried, is
-// chosen then rather than before the form is first shown.
+// its text so that every count stays on its one line. The label shows no count until the
+// first tick, so the widest count is measured then rather than before the form is first
+// shown.
 void Form1::fitDayCountLabel()
 {
     if (dayCountFitted_)
         return;
     dayCountFitted_ = true;
-    daycount::fitToWidestDayCount(Label1);
+    Label1->fitToWidestDayCount();
 }
 
 // The face, the hands and the time they show are one object to a screen reader; it learns

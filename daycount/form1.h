@@ -7,10 +7,10 @@
 
 namespace daycount {
 class ClockFace;
+class DayCountLabel;
 }
 namespace rt {
 class Calendar;
-class Label;
 class Line;
 class Shape;
 class Timer;
@@ -35,7 +35,7 @@ private:
 
     rt::Calendar* Calendar1;
     rt::Timer* Timer1;
-    rt::Label* Label1;
+    daycount::DayCountLabel* Label1;
     rt::Shape* Shape1;
     rt::Line* Line3;
     rt::Line* Line2;

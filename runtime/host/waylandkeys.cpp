@@ -130,12 +130,15 @@ private:
             void* text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
             if (text != MAP_FAILED) {
                 // The text ends in a NUL within `size`.
-                xkb_keymap* keymap = xkb_keymap_new_from_buffer(xkbContext(), static_cast<const char*>(text),
-                                                                strnlen(static_cast<const char*>(text), size),
-                                                                XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+                xkb_keymap* keymap =
+                    xkbContext() ? xkb()->keymapNewFromBuffer(xkbContext(), static_cast<const char*>(text),
+                                                              strnlen(static_cast<const char*>(text), size),
+                                                              XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS)
+                                 : nullptr;
                 munmap(text, size);
                 if (keymap) {
-                    xkb_keymap_unref(self->keymap_);
+                    if (self->keymap_)
+                        xkb()->keymapUnref(self->keymap_);
                     self->keymap_ = keymap;
                 }
             }

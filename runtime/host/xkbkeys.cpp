@@ -2,10 +2,10 @@
 
 #include "runtime/host/waylandkeys.h"
 #include "runtime/host/x11keys.h"
+#include "runtime/host/xkbcontext.h"
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <xkbcommon/xkbcommon.h>
 
 namespace rt {
 
@@ -14,7 +14,7 @@ namespace {
 // The character a keysym types, where it is one character of the basic plane and no control.
 QChar characterOf(xkb_keysym_t keysym)
 {
-    const char32_t code = xkb_keysym_to_utf32(keysym);
+    const char32_t code = xkb()->keysymToUtf32(keysym);
     if (code == 0 || code > 0xffff)
         return {};
     const QChar character{char16_t(code)};
@@ -26,14 +26,15 @@ QChar characterOf(xkb_keysym_t keysym)
 QList<QChar> charactersOfKey(xkb_keymap* keymap, quint32 keycode)
 {
     QList<QChar> characters;
-    if (!keymap || keycode < xkb_keymap_min_keycode(keymap) || keycode > xkb_keymap_max_keycode(keymap))
+    // A keymap is made by the library, so its functions are there.
+    if (!keymap || keycode < xkb()->keymapMinKeycode(keymap) || keycode > xkb()->keymapMaxKeycode(keymap))
         return characters;
-    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, keycode);
+    const xkb_layout_index_t layouts = xkb()->keymapNumLayoutsForKey(keymap, keycode);
     for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
-        const xkb_level_index_t levels = std::min(2u, xkb_keymap_num_levels_for_key(keymap, keycode, layout));
+        const xkb_level_index_t levels = std::min(2u, xkb()->keymapNumLevelsForKey(keymap, keycode, layout));
         for (xkb_level_index_t level = 0; level < levels; ++level) {
             const xkb_keysym_t* keysyms = nullptr;
-            const int count = xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, level, &keysyms);
+            const int count = xkb()->keymapKeyGetSymsByLevel(keymap, keycode, layout, level, &keysyms);
             for (int i = 0; i < count; ++i) {
                 const QChar character = characterOf(keysyms[i]);
                 if (!character.isNull() && !characters.contains(character))
@@ -51,7 +52,8 @@ QList<QChar> charactersOfKey(quint32 keycode)
         // Read afresh: the layouts may have changed since the program started.
         xkb_keymap* keymap = x11Keymap();
         const QList<QChar> characters = charactersOfKey(keymap, keycode);
-        xkb_keymap_unref(keymap);
+        if (keymap)
+            xkb()->keymapUnref(keymap);
         return characters;
     }
     if (platform.startsWith(QLatin1String("wayland")))

@@ -16,6 +16,9 @@ struct FormFontsDefaults {
     static bool settle(rt::Form&) { return true; }
     // Every caption `label` can show, the widest among them.
     static QStringList captionsOf(rt::Form&, rt::Label* label) { return {label->Caption()}; }
+    // The horizontal scale at which `label` draws its text in its font: 1 unless the form
+    // narrows it.
+    static double narrowingOf(const rt::Label*) { return 1; }
 };
 
 } // namespace rt::testing

@@ -93,9 +93,11 @@ void FormFontsTest::fits()
 }
 
 // The label draws its text in its contents less its margin, and a framed one sets it in
-// further by its indent, half an "x", at the aligned edges.
+// further by its indent, half an "x", at the aligned edges; narrowed, it lays the text out
+// in a box as much wider.
 bool FormFontsTest::labelFits(const rt::Label* label)
 {
+    const double narrowing = FormFonts::narrowingOf(label);
     const QFontMetricsF metrics(label->font());
     const int margin = label->margin();
     QRectF box = QRectF(label->contentsRect().adjusted(margin, margin, -margin, -margin));
@@ -103,8 +105,9 @@ bool FormFontsTest::labelFits(const rt::Label* label)
         const double indent = QFontMetrics(label->font()).horizontalAdvance(u'x') / 2;
         box.adjust(indent, indent, 0, 0);
     }
-    const QRectF text = metrics.boundingRect(QRectF(box.topLeft(), QSizeF(box.width(), 100000)),
-                                             int(label->alignment()) | Qt::TextWordWrap, label->text());
+    QRectF text = metrics.boundingRect(QRectF(box.topLeft(), QSizeF(box.width() / narrowing, 100000)),
+                                       int(label->alignment()) | Qt::TextWordWrap, label->text());
+    text.setWidth(text.width() * narrowing);
     if (text.width() <= box.width() && text.height() <= box.height())
         return true;
     qWarning("%s", qPrintable(u"%1 \"%2\" takes %3 x %4 px of %5 x %6"_s.arg(label->objectName(), label->text())
