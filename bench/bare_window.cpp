@@ -2,19 +2,17 @@
 // no runtime.
 // With --text it also paints one line of text, so that it pays for the font system as
 // every window with a caption does. The other modes add what some forms hold, on Qt
-// alone, to tell what Qt costs from what the runtime adds: --calendar a month calendar,
-// --box a Yes/No/Cancel question box shown before the window, --input an input box
-// shown before it, and --hold KIND:COUNT[+KIND:COUNT...] the standard widgets that stand
-// for a form's controls: label, edit (a line edit), button, radio, group (a group box),
-// updown (two arrow buttons), boxed (a label in a box frame), lines (lines of fmtgallery's formats,
-// formatted by Qt and painted on the window). --clock paints a clock face on the window, a
-// dashed oval and three hands one, two and three pixels wide, antialiased, as daycount's
-// shapes and lines draw them at its first paint.
-// With --captions PROGRAM the labels (word-wrapped, as a form's are), buttons, option buttons
-// and group boxes show that program's own captions at its first paint, in the order its form
-// makes them, so that Qt alone lays out and draws the same glyphs; else one caption each.
-// With --places PROGRAM the widgets and the window take the sizes and places of that
-// program's form, where its form has no control smaller than the grid's cells.
+// alone, to tell what Qt costs from what the runtime adds: --box a Yes/No/Cancel question
+// box shown before the window, --input an input box shown before it, and --form PROGRAM what
+// that program's form shows at its first paint (bench/formplaces.h, which a test checks
+// against the forms): a window of its client size holding, for each windowed control in the
+// order its form makes it, the standard widget that stands for it (a label, word-wrapped as a
+// form's are, in a box frame where the form's has one; a line edit; a push button; a radio
+// button; a group box; two arrow buttons for an up/down; a month calendar) at the control's
+// own size and place, with its caption, hidden where the form hides it; the lines it prints
+// (fmtgallery's formats, formatted by Qt); and daycount's clock face, a dashed oval and three
+// hands one, two and three pixels wide, antialiased, as daycount's shapes and lines draw them
+// at its first paint.
 // The window takes the form's font before its widgets are made; --font-after sets it once they
 // exist instead, as the older, looser yardstick did. With --icon-of PROGRAM every window carries
 // that program's icon, drawn from its icon.svg at the sizes it compiles in and set as it sets
@@ -22,6 +20,8 @@
 //
 // Run with the start-up probe preloaded, as the programs are, it ends right after the first
 // paint of its first top-level window.
+#include "formplaces.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
@@ -110,116 +110,54 @@ protected:
     }
 };
 
-// What each program's form shows at its first paint, by kind of widget, in the order made.
-using Captions = QHash<QString, QStringList>;
-Captions captionsOf(const QString& program)
+// Makes the widgets of a form's table on the window; false, with a message, on a kind unknown.
+bool hold(BareWindow& window, const formplaces::Form& form)
 {
-    static const QHash<QString, Captions> captions = {
-        {u"deprecalc"_s,
-         {{u"label"_s, {u"Начальная стоимость"_s, u"Остаточная стоимость"_s, u"Время полной амортизации"_s,
-                        u"Период для которого рассчитывается амортизация"_s, u"Величина амортизации"_s,
-                        u"Кратность метода"_s}},
-          {u"group"_s, {u"Тип амортизации"_s}},
-          {u"radio"_s, {u"Равномерный метод"_s, u"Стандартный метод"_s, u"Метод k-кратного учета"_s}},
-          {u"button"_s, {u"&Вычислить"_s, u"&Отмена"_s}}}},
-        {u"marginrate"_s,
-         {{u"label"_s, {u"Число выплат"_s, u"Размер ссуды"_s, u"Размер одной выплаты"_s, u"Процентная ставка, %"_s,
-                        u"Текущий объем ссуды"_s, u"Маргинальная процентная ставка, %"_s}},
-          {u"button"_s, {u"&Вычислить"_s, u"&Отмена"_s}}}},
-        {u"strshift"_s,
-         {{u"label"_s, {u"Первоначальная строка"_s, u"Преобразованная строка"_s}},
-          {u"button"_s, {u"&Задом наперед"_s, u"&По кругу"_s, u"&Сдвиг по алфавиту"_s}}}},
-        {u"weekspin"_s, {{u"label"_s, {u"Понедельник"_s}}}},
-        {u"daycount"_s, {{u"boxed"_s, {u"Label1"_s}}}},
-    };
-    return captions.value(program);
-}
-
-// Where a program's form places its controls, in pixels, by kind in the order made, and the
-// size of its client area: the widgets of --hold take these places with --places PROGRAM,
-// else a grid of 130 x 22 px cells in a window of 290 x 324 px. Given for a form all of whose
-// controls are at least as large as a cell, so that Qt alone paints no less than it would in
-// the grid.
-struct Places {
-    QSize window;
-    QHash<QString, QList<QRect>> widgets;
-};
-Places placesOf(const QString& program)
-{
-    static const QHash<QString, Places> places = {
-        {u"strshift"_s,
-         {QSize(312, 213),
-          {{u"label"_s, {QRect(8, 0, 209, 17), QRect(8, 88, 201, 17)}},
-           {u"edit"_s, {QRect(8, 24, 209, 57), QRect(8, 112, 209, 65)}},
-           {u"button"_s, {QRect(224, 24, 81, 57), QRect(224, 80, 81, 57), QRect(224, 136, 81, 57)}}}}},
-    };
-    return places.value(program);
-}
-
-// The caption of the index-th widget of a kind: the program's, else the one every such
-// widget shows.
-QString captionFor(const Captions& captions, const QString& kind, int index, const QString& fallback)
-{
-    const QStringList own = captions.value(kind);
-    return index < own.size() ? own[index] : fallback;
-}
-
-// Places the widgets of --hold where `places` puts them, else in two columns; false, with a
-// message, on a kind unknown.
-bool hold(BareWindow& window, const QString& spec, const Captions& captions, const Places& places)
-{
-    const bool own = !captions.isEmpty();
-    int placed = 0;
-    QHash<QString, int> made;
-    QString kind;
-    const auto place = [&](QWidget* widget) {
-        const int index = made[kind]++;
-        const QList<QRect> given = places.widgets.value(kind);
-        if (index < given.size())
-            widget->setGeometry(given[index]);
-        else
-            widget->setGeometry(8 + 140 * (placed % 2), 8 + 26 * (placed / 2), 130, 22);
-        ++placed;
-    };
-    for (const QString& item : spec.split(u'+')) {
-        kind = item.section(u':', 0, 0);
-        bool ok = false;
-        const int count = item.section(u':', 1, 1).toInt(&ok);
-        if (!ok || count < 1 || count > 100) {
-            std::fprintf(stderr, "--hold: expected KIND:COUNT, got \"%s\"\n", qPrintable(item));
+    QHash<QString, QWidget*> containers;
+    for (const formplaces::Widget& held : form.widgets) {
+        QWidget* container = held.container.isEmpty() ? &window : containers.value(held.container);
+        if (!container) {
+            std::fprintf(stderr, "--form: no container \"%s\"\n", qPrintable(held.container));
             return false;
         }
-        for (int i = 0; i < count; ++i) {
-            if (kind == u"label") {
-                auto* label = new QLabel(captionFor(captions, kind, i, u"Начальная стоимость"_s), &window);
-                label->setWordWrap(own);
-                place(label);
-            } else if (kind == u"boxed") {
-                auto* label = new QLabel(captionFor(captions, kind, i, u"Label1"_s), &window);
-                label->setWordWrap(own);
+        QList<QWidget*> made;
+        if (held.kind == u"label" || held.kind == u"boxed") {
+            auto* label = new QLabel(held.caption, container);
+            label->setWordWrap(true);
+            if (held.kind == u"boxed")
                 label->setFrameShape(QFrame::Box);
-                label->setGeometry(200, 147 + 27 * i, 257, 25);  // below the calendar, as daycount's
-            } else if (kind == u"edit") {
-                place(new QLineEdit(&window));
-            } else if (kind == u"button") {
-                place(new QPushButton(captionFor(captions, kind, i, u"&Вычислить"_s), &window));
-            } else if (kind == u"radio") {
-                place(new QRadioButton(captionFor(captions, kind, i, u"Равномерная"_s), &window));
-            } else if (kind == u"group") {
-                place(new QGroupBox(captionFor(captions, kind, i, u"Метод"_s), &window));
-            } else if (kind == u"updown") {
-                for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
-                    auto* button = new QToolButton(&window);
-                    button->setArrowType(arrow);
-                    place(button);
-                }
-            } else if (kind == u"lines") {
-                window.lines = count;
-                break;
-            } else {
-                std::fprintf(stderr, "--hold: no widget of the kind \"%s\"\n", qPrintable(kind));
-                return false;
+            made = {label};
+        } else if (held.kind == u"edit") {
+            made = {new QLineEdit(held.caption, container)};
+        } else if (held.kind == u"button") {
+            made = {new QPushButton(held.caption, container)};
+        } else if (held.kind == u"radio") {
+            made = {new QRadioButton(held.caption, container)};
+        } else if (held.kind == u"group") {
+            auto* group = new QGroupBox(held.caption, container);
+            containers.insert(held.name, group);
+            made = {group};
+        } else if (held.kind == u"calendar") {
+            made = {new QCalendarWidget(container)};
+        } else if (held.kind == u"updown") {
+            // The upper and the lower half, as the form's up/down paints its arrows.
+            for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+                auto* button = new QToolButton(container);
+                button->setArrowType(arrow);
+                made.append(button);
             }
+            const QRect place = held.place;
+            made[0]->setGeometry(place.x(), place.y(), place.width(), place.height() / 2);
+            made[1]->setGeometry(place.x(), place.y() + place.height() / 2, place.width(), place.height() - place.height() / 2);
+        } else {
+            std::fprintf(stderr, "--form: no widget of the kind \"%s\"\n", qPrintable(held.kind));
+            return false;
+        }
+        for (QWidget* widget : made) {
+            if (made.size() == 1)
+                widget->setGeometry(held.place);
+            if (!held.shown)
+                widget->hide();
         }
     }
     return true;
@@ -287,37 +225,24 @@ int main(int argc, char** argv)
     if (!fontAfter)
         window.setFont(font);
     window.lines = arguments.contains(QStringLiteral("--text")) ? 1 : 0;
-    Places places;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--hold")); at > 0) {
-        const qsizetype named = arguments.indexOf(QStringLiteral("--captions"));
-        const Captions captions = named > 0 && named + 1 < arguments.size() ? captionsOf(arguments[named + 1]) : Captions();
-        if (named > 0 && captions.isEmpty()) {
-            std::fprintf(stderr, "--captions: no captions for \"%s\"\n",
-                         named + 1 < arguments.size() ? qPrintable(arguments[named + 1]) : "");
+    QSize client(290, 324);
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--form")); at > 0) {
+        const QString program = at + 1 < arguments.size() ? arguments[at + 1] : QString();
+        const auto form = formplaces::forms().constFind(program);
+        if (form == formplaces::forms().cend()) {
+            std::fprintf(stderr, "--form: no form of \"%s\"\n", qPrintable(program));
             return 2;
         }
-        const qsizetype placing = arguments.indexOf(QStringLiteral("--places"));
-        places = placing > 0 && placing + 1 < arguments.size() ? placesOf(arguments[placing + 1]) : Places();
-        if (placing > 0 && places.window.isEmpty()) {
-            std::fprintf(stderr, "--places: no places for \"%s\"\n",
-                         placing + 1 < arguments.size() ? qPrintable(arguments[placing + 1]) : "");
+        if (!hold(window, *form))
             return 2;
-        }
-        if (at + 1 >= arguments.size() || !hold(window, arguments[at + 1], captions, places))
-            return 2;
+        window.lines = form->lines;
+        window.clock = form->clock;
+        client = form->client;
     }
-    window.clock = arguments.contains(QStringLiteral("--clock"));
-    if (arguments.contains(QStringLiteral("--calendar")))
-        (new QCalendarWidget(&window))->setGeometry(200, 0, 273, 145);  // beside the clock, as daycount's
     if (fontAfter)
         window.setFont(font);
     window.setWindowTitle(QStringLiteral("Form1"));
-    if (window.clock)
-        window.resize(463, 196);  // daycount's
-    else if (!places.window.isEmpty())
-        window.resize(places.window);
-    else
-        window.resize(290, 324);
+    window.resize(client);
     window.show();
     return application.exec();
 }
