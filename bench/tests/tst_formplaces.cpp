@@ -2,12 +2,14 @@
 // a Form1), starts it and checks that what Qt alone holds for it (bench/formplaces.h) is what
 // the form shows as it is first painted: its client area, its printed lines, and each
 // windowed control's kind, container, place in pixels, visibility and caption, in the order
-// of its description.
+// of its description; and whether it draws shapes and lines, which Qt alone stands for with
+// daycount's clock.
 #include FORM_HEADER
 #include "bench/formplaces.h"
 #include "runtime/host/control.h"
 
 #include <QTest>
+#include <algorithm>
 
 Q_DECLARE_METATYPE(formplaces::Widget)
 
@@ -84,6 +86,11 @@ void FormPlacesTest::window()
     const StartedForm form;
     QCOMPARE(form.size(), entry.client);
     QCOMPARE(form.printedLines().size(), entry.lines);
+    // Qt alone paints daycount's clock for the shapes and lines a form draws.
+    const QList<QObject*> children = form.findChildren<QObject*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(std::any_of(children.cbegin(), children.cend(),
+                         [](const QObject* child) { return child->inherits("rt::GraphicalControl"); }),
+             entry.clock);
     QStringList names;
     for (const QWidget* control : form.controls())
         names.append(control->objectName());
