@@ -54,6 +54,7 @@ private slots:
     void replaceMidWritesInPlace();
     void changedTextIsSegmentedAgain();
     void sharedTextsStayApart();
+    void longTextIsHeldWithoutACopy();
     void rawBufferRewritten_data();
     void rawBufferRewritten();
     void equalTextsCountAlike_data();
@@ -432,6 +433,16 @@ void StringsTest::sharedTextsStayApart()
         for (int i = 0; i < 6; ++i)
             QCOMPARE(rt::length(texts[i]), qsizetype(40 + i));
     }
+}
+
+// The cache holds a long text that owns its buffer by sharing that buffer: a loop over a
+// long text keeps one copy of it, and a lookup compares no characters.
+void StringsTest::longTextIsHeldWithoutACopy()
+{
+    const QString text = mixedText(1000);
+    QVERIFY(text.isDetached());
+    QCOMPARE(rt::length(text), qsizetype(1000));
+    QVERIFY(!text.isDetached());
 }
 
 void StringsTest::rawBufferRewritten_data()
