@@ -35,6 +35,7 @@ private slots:
     void arrowGreyedAtItsEnd_data();
     void arrowGreyedAtItsEnd();
     void pressedArrowSunken();
+    void focusFrameWithinTheEdge();
     void arrowsInItsOwnColours();
     void repaintedWhenItsLookChanges_data();
     void repaintedWhenItsLookChanges();
@@ -478,6 +479,33 @@ void UpDownTest::pressedArrowSunken()
     QCursor::setPos(QPoint(-1000, -1000));
     QCOMPARE(arrows(), std::pair(sunken.first, raised.second));
     QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+}
+
+// Come to by Tab, the control shows a focus frame, drawn within its edge so that the outer
+// rows and columns of the arrows' bevels stay as they are.
+void UpDownTest::focusFrameWithinTheEdge()
+{
+    SpinWindow held;
+    QLineEdit field(&held.window);
+    field.setGeometry(40, 10, 60, 25);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(QPoint(-1000, -1000));
+    field.setFocus();
+    const QImage unfocused = held.spin.grab().toImage();
+    QTest::keyClick(&field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &held.spin);
+    const QImage focused = held.spin.grab().toImage();
+    QVERIFY(focused != unfocused);
+    const auto edge = [](const QImage& image) {
+        QList<QRgb> pixels;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1)
+                    pixels << image.pixel(x, y);
+        return pixels;
+    };
+    QCOMPARE(edge(focused), edge(unfocused));
 }
 
 // The arrows are buttons in the control's palette, as a program or the desktop sets it.
