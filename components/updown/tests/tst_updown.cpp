@@ -4,6 +4,7 @@
 #include <QAccessibleValueInterface>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -287,13 +288,15 @@ void UpDownTest::otherKeysGoOnToTheForm()
 }
 
 // Ways a press ends while the control never sees its release; one step, then no more.
-enum class PressEnd { BoxTakesRelease, WindowDeactivated, FocusMoves, DisabledWithoutFocus };
+enum class PressEnd { BoxTakesRelease, MenuTakesRelease, WindowDeactivated, FocusMoves, DisabledWithoutFocus };
 Q_DECLARE_METATYPE(PressEnd)
 
 void UpDownTest::pressEndsWithoutItsRelease_data()
 {
     QTest::addColumn<PressEnd>("end");
     QTest::newRow("Change shows a box, which takes the release") << PressEnd::BoxTakesRelease;
+    QTest::newRow("the control, without the focus, has Change pop up a menu, which takes the release")
+        << PressEnd::MenuTakesRelease;
     QTest::newRow("another window is activated while the button is held") << PressEnd::WindowDeactivated;
     QTest::newRow("the focus moves to another control while the button is held") << PressEnd::FocusMoves;
     QTest::newRow("the control, without the focus, is disabled while the button is held")
@@ -314,11 +317,12 @@ void UpDownTest::pressEndsWithoutItsRelease()
     QVERIFY(QTest::qWaitForWindowActive(&held.window));
     QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
 
-    if (end == PressEnd::DisabledWithoutFocus) {
+    if (end == PressEnd::DisabledWithoutFocus || end == PressEnd::MenuTakesRelease) {
         held.spin.setFocusPolicy(Qt::NoFocus);
         field.setFocus();
     }
     int boxes = 0;
+    const bool showsBox = end == PressEnd::BoxTakesRelease || end == PressEnd::MenuTakesRelease;
     if (end == PressEnd::BoxTakesRelease) {
         QObject::connect(&held.spin, &rt::UpDown::Change, &held.spin, [&] {
             ++boxes;
@@ -328,6 +332,14 @@ void UpDownTest::pressEndsWithoutItsRelease()
                 box.accept();
             });
             box.exec();
+        });
+    }
+    QMenu menu;
+    if (end == PressEnd::MenuTakesRelease) {
+        menu.addAction(u"шаг"_qs);
+        QObject::connect(&held.spin, &rt::UpDown::Change, &held.spin, [&] {
+            ++boxes;
+            menu.popup(held.spin.mapToGlobal(QPoint(30, 30)));
         });
     }
     QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
@@ -343,11 +355,15 @@ void UpDownTest::pressEndsWithoutItsRelease()
         QVERIFY(!held.spin.hasFocus());
         held.spin.setEnabled(false);
     }
+    if (end == PressEnd::MenuTakesRelease) {
+        QVERIFY(menu.isVisible());
+        QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, QPoint(-5, -5));
+    }
 
     QTRY_VERIFY(!held.repeat()->isActive());
     QCOMPARE(held.spin.Value(), 51);
-    QCOMPARE(boxes, end == PressEnd::BoxTakesRelease ? 1 : 0);
-    if (end != PressEnd::BoxTakesRelease)
+    QCOMPARE(boxes, showsBox ? 1 : 0);
+    if (!showsBox)
         QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
 }
 
