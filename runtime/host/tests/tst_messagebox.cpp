@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -65,11 +66,23 @@ static bool shownWhole(const QMessageBox* box, QString* why)
 void MessageBoxTest::staysOnScreen_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("a short text") << u"Привет, Вася"_s;
-    QTest::newRow("a paragraph of 60 sentences") << sentences(60);
-    QTest::newRow("600 sentences, taller than the screen") << sentences(600);
-    QTest::newRow("a greeting of a 40,000-character name") << u"Привет, "_s + QString(40000, u'я');
-    QTest::newRow("one word of 5,000 letters") << QString(5000, u'ж');
+    QTest::addColumn<QPalette>("desktop");
+    const QPalette own = QApplication::palette();
+    QTest::newRow("a short text") << u"Привет, Вася"_s << own;
+    QTest::newRow("a paragraph of 60 sentences") << sentences(60) << own;
+    QTest::newRow("600 sentences, taller than the screen") << sentences(600) << own;
+    QTest::newRow("a greeting of a 40,000-character name") << u"Привет, "_s + QString(40000, u'я') << own;
+    QTest::newRow("one word of 5,000 letters") << QString(5000, u'ж') << own;
+    // Light text on dark windows, dark text in white fields.
+    QPalette darkWindows = own;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        darkWindows.setColor(group, QPalette::Window, QColor(40, 40, 48));
+        darkWindows.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
+        darkWindows.setColor(group, QPalette::Base, Qt::white);
+        darkWindows.setColor(group, QPalette::Text, Qt::black);
+    }
+    QTest::newRow("one word of 5,000 letters, on dark windows with white fields")
+        << QString(5000, u'ж') << darkWindows;
 }
 
 // The box lies within the screen's available area, its OK button inside it; the whole text
@@ -77,6 +90,10 @@ void MessageBoxTest::staysOnScreen_data()
 void MessageBoxTest::staysOnScreen()
 {
     QFETCH(QString, text);
+    QFETCH(QPalette, desktop);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
     QRect screen, box;
     int clientWidth = 0;
     QList<QRect> buttons;
