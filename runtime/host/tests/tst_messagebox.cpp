@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // The real message box, read from inside its own event loop.
@@ -98,7 +100,7 @@ void MessageBoxTest::staysOnScreen()
     int clientWidth = 0;
     QList<QRect> buttons;
     QString seen, why;
-    bool whole = false;
+    bool whole = false, inView = false;
     rt::testing::whenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QMessageBox*>(modal);
         if (!dialog)
@@ -108,6 +110,8 @@ void MessageBoxTest::staysOnScreen()
         clientWidth = dialog->width();
         seen = dialog->text();
         whole = shownWhole(dialog, &why);
+        const QList<QTextEdit*> views = dialog->findChildren<QTextEdit*>();
+        inView = std::any_of(views.cbegin(), views.cend(), [](const QTextEdit* view) { return view->isVisible(); });
         for (const QAbstractButton* button : dialog->buttons())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         dialog->buttons().first()->click();
@@ -124,6 +128,11 @@ void MessageBoxTest::staysOnScreen()
     // less above, at most 1000 px.
     const int widest = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
     QVERIFY2(clientWidth <= widest, qPrintable(u"%1 px wide, the widest %2"_s.arg(clientWidth).arg(widest)));
+    // A text that needs a view takes the box to two thirds of the screen, or to the widest.
+    if (inView) {
+        const int least = std::min(screen.width() * 2 / 3, widest);
+        QVERIFY2(clientWidth >= least, qPrintable(u"%1 px wide, at least %2"_s.arg(clientWidth).arg(least)));
+    }
 }
 
 #ifdef WIDE_SCREEN
