@@ -51,6 +51,13 @@ static bool shownWhole(const QMessageBox* box, QString* why)
             return *why = u"the view is not in the box's colours"_s, false;
         if (view->document()->documentMargin() != 0 || view->frameShape() != QFrame::NoFrame)
             return *why = u"the view's text is inset from its edge"_s, false;
+        const QRect placed(view->mapTo(box, QPoint(0, 0)), view->size());
+        if (!box->rect().contains(placed))
+            return *why = u"the view runs past the box"_s, false;
+        for (const QAbstractButton* button : box->buttons()) {
+            if (placed.intersects(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
+                return *why = u"the view covers a button"_s, false;
+        }
         return true;
     }
     const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
