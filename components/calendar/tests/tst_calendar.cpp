@@ -482,8 +482,10 @@ void CalendarTest::selectedDayToAScreenReader()
     QAccessibleTableInterface* table = view->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->selectedCellCount(), 1);
-    QCOMPARE(table->selectedCells().first()->text(QAccessible::Name),
-             QLocale().toString(QDate(1960, 5, 17), QLocale::LongFormat));
+    QAccessibleInterface* held = table->selectedCells().first();
+    QCOMPARE(held->text(QAccessible::Name), QLocale().toString(QDate(1960, 5, 17), QLocale::LongFormat));
+    QVERIFY(held->state().selected);
+    QVERIFY(!table->cellAt(2, 3)->state().selected);
     QCOMPARE(table->selectedColumnCount(), 0);
     QCOMPARE(table->selectedRowCount(), 0);
     QVERIFY(table->selectedColumns().isEmpty());
@@ -495,6 +497,7 @@ void CalendarTest::selectedDayToAScreenReader()
 
     calendar->setProperty("Value", QVariant());
     QCOMPARE(table->selectedCellCount(), 0);
+    QVERIFY(!held->state().selected);
 
     // The places of the page's hidden headers, numbered as its focus events count, are
     // children no screen reader shows; the days are shown.

@@ -4,6 +4,7 @@
 #include <QAccessibleValueInterface>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -35,6 +36,7 @@ private slots:
     void arrowGreyedAtItsEnd_data();
     void arrowGreyedAtItsEnd();
     void pressedArrowSunken();
+    void focusFrameWithinTheEdge();
     void arrowsInItsOwnColours();
     void repaintedWhenItsLookChanges_data();
     void repaintedWhenItsLookChanges();
@@ -286,13 +288,15 @@ void UpDownTest::otherKeysGoOnToTheForm()
 }
 
 // Ways a press ends while the control never sees its release; one step, then no more.
-enum class PressEnd { BoxTakesRelease, WindowDeactivated, FocusMoves, DisabledWithoutFocus };
+enum class PressEnd { BoxTakesRelease, MenuTakesRelease, WindowDeactivated, FocusMoves, DisabledWithoutFocus };
 Q_DECLARE_METATYPE(PressEnd)
 
 void UpDownTest::pressEndsWithoutItsRelease_data()
 {
     QTest::addColumn<PressEnd>("end");
     QTest::newRow("Change shows a box, which takes the release") << PressEnd::BoxTakesRelease;
+    QTest::newRow("the control, without the focus, has Change pop up a menu, which takes the release")
+        << PressEnd::MenuTakesRelease;
     QTest::newRow("another window is activated while the button is held") << PressEnd::WindowDeactivated;
     QTest::newRow("the focus moves to another control while the button is held") << PressEnd::FocusMoves;
     QTest::newRow("the control, without the focus, is disabled while the button is held")
@@ -313,11 +317,12 @@ void UpDownTest::pressEndsWithoutItsRelease()
     QVERIFY(QTest::qWaitForWindowActive(&held.window));
     QCursor::setPos(held.spin.mapToGlobal(QPoint(8, 4)));
 
-    if (end == PressEnd::DisabledWithoutFocus) {
+    if (end == PressEnd::DisabledWithoutFocus || end == PressEnd::MenuTakesRelease) {
         held.spin.setFocusPolicy(Qt::NoFocus);
         field.setFocus();
     }
     int boxes = 0;
+    const bool showsBox = end == PressEnd::BoxTakesRelease || end == PressEnd::MenuTakesRelease;
     if (end == PressEnd::BoxTakesRelease) {
         QObject::connect(&held.spin, &rt::UpDown::Change, &held.spin, [&] {
             ++boxes;
@@ -327,6 +332,14 @@ void UpDownTest::pressEndsWithoutItsRelease()
                 box.accept();
             });
             box.exec();
+        });
+    }
+    QMenu menu;
+    if (end == PressEnd::MenuTakesRelease) {
+        menu.addAction(u"шаг"_qs);
+        QObject::connect(&held.spin, &rt::UpDown::Change, &held.spin, [&] {
+            ++boxes;
+            menu.popup(held.spin.mapToGlobal(QPoint(30, 30)));
         });
     }
     QTest::mousePress(held.handle(), Qt::LeftButton, {}, held.upArrow());
@@ -342,11 +355,15 @@ void UpDownTest::pressEndsWithoutItsRelease()
         QVERIFY(!held.spin.hasFocus());
         held.spin.setEnabled(false);
     }
+    if (end == PressEnd::MenuTakesRelease) {
+        QVERIFY(menu.isVisible());
+        QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, QPoint(-5, -5));
+    }
 
     QTRY_VERIFY(!held.repeat()->isActive());
     QCOMPARE(held.spin.Value(), 51);
-    QCOMPARE(boxes, end == PressEnd::BoxTakesRelease ? 1 : 0);
-    if (end != PressEnd::BoxTakesRelease)
+    QCOMPARE(boxes, showsBox ? 1 : 0);
+    if (!showsBox)
         QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
 }
 
@@ -478,6 +495,33 @@ void UpDownTest::pressedArrowSunken()
     QCursor::setPos(QPoint(-1000, -1000));
     QCOMPARE(arrows(), std::pair(sunken.first, raised.second));
     QTest::mouseRelease(held.handle(), Qt::LeftButton, {}, held.upArrow());
+}
+
+// Come to by Tab, the control shows a focus frame, drawn within its edge so that the outer
+// rows and columns of the arrows' bevels stay as they are.
+void UpDownTest::focusFrameWithinTheEdge()
+{
+    SpinWindow held;
+    QLineEdit field(&held.window);
+    field.setGeometry(40, 10, 60, 25);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QCursor::setPos(QPoint(-1000, -1000));
+    field.setFocus();
+    const QImage unfocused = held.spin.grab().toImage();
+    QTest::keyClick(&field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &held.spin);
+    const QImage focused = held.spin.grab().toImage();
+    QVERIFY(focused != unfocused);
+    const auto edge = [](const QImage& image) {
+        QList<QRgb> pixels;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1)
+                    pixels << image.pixel(x, y);
+        return pixels;
+    };
+    QCOMPARE(edge(focused), edge(unfocused));
 }
 
 // The arrows are buttons in the control's palette, as a program or the desktop sets it.

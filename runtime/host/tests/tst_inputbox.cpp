@@ -3,11 +3,13 @@
 #include "runtime/testing/modalanswer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +24,7 @@ class InputBoxTest : public QObject {
 private slots:
     void staysOnScreen_data();
     void staysOnScreen();
+    void scrollsOnlyPastTheRoom();
     void returnsTheWholeText_data();
     void returnsTheWholeText();
     void fieldReadsWhole_data();
@@ -105,6 +108,48 @@ void InputBoxTest::staysOnScreen()
     QCOMPARE(buttons.size(), 2);
     for (const QRect& button : buttons)
         QVERIFY(box.contains(button));
+}
+
+// A prompt exactly as tall as the room (two thirds of the screen) stays in its label; one line
+// more scrolls. The prompt is a column of lines in a font size whose lines add up to the room.
+void InputBoxTest::scrollsOnlyPastTheRoom()
+{
+    const int room = QGuiApplication::primaryScreen()->availableSize().height() * 2 / 3;
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    int fitting = 0;
+    for (int pixels = 8; pixels <= 32 && !fitting; ++pixels) {
+        QFont font = before;
+        font.setPixelSize(pixels);
+        QLabel label;
+        label.setFont(font);
+        label.setTextFormat(Qt::PlainText);
+        label.setWordWrap(true);
+        for (int lines = 1; lines < 200 && !fitting; ++lines) {
+            label.setText(QStringList(lines, u"ж"_s).join(u'\n'));
+            if (label.heightForWidth(label.sizeHint().width()) == room) {
+                QApplication::setFont(font);
+                fitting = lines;
+            }
+        }
+    }
+    if (!fitting)
+        QSKIP("no font size makes lines exactly as tall as the room");
+    for (const int lines : {fitting, fitting + 1}) {
+        int scrolls = -1;
+        bool whole = false;
+        rt::testing::whenModalShown([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            if (!dialog)
+                return;
+            scrolls = int(dialog->findChildren<QScrollArea*>().size());
+            whole = promptWhole(dialog);
+            dialog->reject();
+        });
+        QCOMPARE(rt::inputBox(QStringList(lines, u"ж"_s).join(u'\n'), u"Пример окна ввода"_s), QString());
+        QCOMPARE(scrolls, lines == fitting ? 0 : 1);
+        QVERIFY(whole);
+    }
 }
 
 void InputBoxTest::returnsTheWholeText_data()

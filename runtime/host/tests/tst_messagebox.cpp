@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +51,13 @@ static bool shownWhole(const QMessageBox* box, QString* why)
             return *why = u"the view is not in the box's colours"_s, false;
         if (view->document()->documentMargin() != 0 || view->frameShape() != QFrame::NoFrame)
             return *why = u"the view's text is inset from its edge"_s, false;
+        const QRect placed(view->mapTo(box, QPoint(0, 0)), view->size());
+        if (!box->rect().contains(placed))
+            return *why = u"the view runs past the box"_s, false;
+        for (const QAbstractButton* button : box->buttons()) {
+            if (placed.intersects(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
+                return *why = u"the view covers a button"_s, false;
+        }
         return true;
     }
     const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
@@ -65,11 +75,23 @@ static bool shownWhole(const QMessageBox* box, QString* why)
 void MessageBoxTest::staysOnScreen_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("a short text") << u"Привет, Вася"_s;
-    QTest::newRow("a paragraph of 60 sentences") << sentences(60);
-    QTest::newRow("600 sentences, taller than the screen") << sentences(600);
-    QTest::newRow("a greeting of a 40,000-character name") << u"Привет, "_s + QString(40000, u'я');
-    QTest::newRow("one word of 5,000 letters") << QString(5000, u'ж');
+    QTest::addColumn<QPalette>("desktop");
+    const QPalette own = QApplication::palette();
+    QTest::newRow("a short text") << u"Привет, Вася"_s << own;
+    QTest::newRow("a paragraph of 60 sentences") << sentences(60) << own;
+    QTest::newRow("600 sentences, taller than the screen") << sentences(600) << own;
+    QTest::newRow("a greeting of a 40,000-character name") << u"Привет, "_s + QString(40000, u'я') << own;
+    QTest::newRow("one word of 5,000 letters") << QString(5000, u'ж') << own;
+    // Light text on dark windows, dark text in white fields.
+    QPalette darkWindows = own;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        darkWindows.setColor(group, QPalette::Window, QColor(40, 40, 48));
+        darkWindows.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
+        darkWindows.setColor(group, QPalette::Base, Qt::white);
+        darkWindows.setColor(group, QPalette::Text, Qt::black);
+    }
+    QTest::newRow("one word of 5,000 letters, on dark windows with white fields")
+        << QString(5000, u'ж') << darkWindows;
 }
 
 // The box lies within the screen's available area, its OK button inside it; the whole text
@@ -77,11 +99,15 @@ void MessageBoxTest::staysOnScreen_data()
 void MessageBoxTest::staysOnScreen()
 {
     QFETCH(QString, text);
+    QFETCH(QPalette, desktop);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
     QRect screen, box;
     int clientWidth = 0;
     QList<QRect> buttons;
     QString seen, why;
-    bool whole = false;
+    bool whole = false, inView = false;
     rt::testing::whenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QMessageBox*>(modal);
         if (!dialog)
@@ -91,6 +117,8 @@ void MessageBoxTest::staysOnScreen()
         clientWidth = dialog->width();
         seen = dialog->text();
         whole = shownWhole(dialog, &why);
+        const QList<QTextEdit*> views = dialog->findChildren<QTextEdit*>();
+        inView = std::any_of(views.cbegin(), views.cend(), [](const QTextEdit* view) { return view->isVisible(); });
         for (const QAbstractButton* button : dialog->buttons())
             buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         dialog->buttons().first()->click();
@@ -107,6 +135,11 @@ void MessageBoxTest::staysOnScreen()
     // less above, at most 1000 px.
     const int widest = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
     QVERIFY2(clientWidth <= widest, qPrintable(u"%1 px wide, the widest %2"_s.arg(clientWidth).arg(widest)));
+    // A text that needs a view takes the box to two thirds of the screen, or to the widest.
+    if (inView) {
+        const int least = std::min(screen.width() * 2 / 3, widest);
+        QVERIFY2(clientWidth >= least, qPrintable(u"%1 px wide, at least %2"_s.arg(clientWidth).arg(least)));
+    }
 }
 
 #ifdef WIDE_SCREEN
