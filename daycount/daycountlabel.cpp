@@ -32,6 +32,8 @@ double narrowingToFit(const QFont& font, const QString& text, int width)
 
 void DayCountLabel::fitToWidestDayCount()
 {
+    if (fitted_)
+        return;
     fitted_ = true;
     fit();
 }

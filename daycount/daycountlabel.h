@@ -28,7 +28,7 @@ public:
 
     // Narrows the text so that the widest day count fits on one line within the frame, set in
     // by the margins, and by the width of an "x" where that is more; and again whenever the
-    // font or the size changes.
+    // font or the size changes. Calls after the first do nothing.
     void fitToWidestDayCount();
     double narrowing() const { return narrowing_; }
 

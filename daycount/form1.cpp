@@ -35,20 +35,11 @@ Form1::Form1() : rt::Form(6885, 3090)
     on(Calendar1, &rt::Calendar::Click, &Form1::Calendar1_Click);
 
     clockFace_ = new daycount::ClockFace(this, Shape1);
-    rt::afterHandler(Timer1, this, [this] { fitDayCountLabel(); });
+    // The description's sizes suit a narrower font than a desktop's usual one; the label
+    // narrows its text so that every count stays on its one line. It shows no count until the
+    // first tick, so the widest count is measured then rather than before the first paint.
+    rt::afterHandler(Timer1, this, [this] { Label1->fitToWidestDayCount(); });
     rt::afterHandler(Timer1, this, [this] { showClockTime(); });
-}
-
-// The description's sizes suit a narrower font than a desktop's usual one; the label narrows
-// its text so that every count stays on its one line. The label shows no count until the
-// first tick, so the widest count is measured then rather than before the form is first
-// shown.
-void Form1::fitDayCountLabel()
-{
-    if (dayCountFitted_)
-        return;
-    dayCountFitted_ = true;
-    Label1->fitToWidestDayCount();
 }
 
 // The face, the hands and the time they show are one object to a screen reader; it learns

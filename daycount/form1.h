@@ -30,7 +30,6 @@ private:
     void Calendar1_Click();
     QString DayCountText(bool HasPassed);
     // What follows every tick's handler.
-    void fitDayCountLabel();
     void showClockTime();
 
     rt::Calendar* Calendar1;
@@ -41,7 +40,6 @@ private:
     rt::Line* Line2;
     rt::Line* Line1;
     daycount::ClockFace* clockFace_;
-    bool dayCountFitted_ = false;
 
     int16_t CurrentSecond = 0;
     int16_t CurrentMinute = 0;
